@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+enum class LogPriority { Verbose, Debug, Info, Warn, Error };
+
+// Platform log: one line on standard error and a trace "log" event.
+void log(LogPriority priority, std::string_view tag, std::string_view text);
+inline void logDebug(std::string_view tag, std::string_view text) { log(LogPriority::Debug, tag, text); }
+inline void logInfo(std::string_view tag, std::string_view text) { log(LogPriority::Info, tag, text); }
+inline void logError(std::string_view tag, std::string_view text) { log(LogPriority::Error, tag, text); }
+
+// Silences standard error output (the trace still records every line); for benchmarks.
+void setLogQuiet(bool quiet);
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/event/events.hpp"
+
+namespace engine {
+
+// Delivers touches, keys and acceleration to listeners, front to back:
+// fixed priorities below zero (lowest first), then listeners bound to nodes in
+// front-to-back drawing order, then fixed priorities above zero. Listeners
+// bound to a node hear nothing while the node is not running and are removed
+// when it is cleaned up. Changes made by a listener take effect for the next event.
+class EventDispatcher {
+ public:
+  void addEventListenerWithSceneGraphPriority(Ptr<EventListener> listener, Node* node);
+  // priority must not be zero (zero is the scene-graph band).
+  void addEventListenerWithFixedPriority(Ptr<EventListener> listener, int priority);
+  void removeEventListener(EventListener* listener);
+  void removeEventListenersForTarget(Node* node);
+  void removeAllEventListeners();
+  std::size_t listenerCount() const { return listeners_.size(); }
+
+  // Disabled while a scene fade runs.
+  void setEnabled(bool enabled) { enabled_ = enabled; }
+  bool isEnabled() const { return enabled_; }
+
+  // Touch input from the host, in design coordinates.
+  void touchBegan(int id, Vec2 location);
+  void touchMoved(int id, Vec2 location);
+  void touchEnded(int id, Vec2 location);
+  void touchCancelled(int id, Vec2 location);
+
+  void keyPressed(KeyCode key);
+  void keyReleased(KeyCode key);
+  void acceleration(const Acceleration& value);
+
+  // Drops every listener and touch; for a fresh start.
+  void reset();
+
+ private:
+  void add(Ptr<EventListener> listener);
+  bool isLive(const EventListener& l) const;
+  // Registered listeners of type T in dispatch order.
+  template <class T>
+  std::vector<Ptr<T>> ordered() const;
+  void finishTouch(int id, Vec2 location, bool cancelled);
+
+  std::vector<Ptr<EventListener>> listeners_;
+  std::map<int, Touch> touches_;
+  std::map<int, std::vector<Ptr<TouchListener>>> claims_;
+  std::uint64_t nextOrder_ = 0;
+  bool enabled_ = true;
+};
+
+}  // namespace engine
