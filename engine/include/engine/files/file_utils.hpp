@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Finds content by name. A relative name is looked for in the asset root, then in
+// each search path (relative to the asset root) in the order they were added.
+class FileUtils {
+ public:
+  static FileUtils& instance();
+
+  void setAssetRoot(std::string dir);
+  const std::string& assetRoot() const { return assetRoot_; }
+  void addSearchPath(std::string dir);
+  const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+
+  // Directory for files the game writes, with a trailing slash. Created on demand.
+  void setWritablePath(std::string dir);
+  const std::string& writablePath() const { return writablePath_; }
+
+  // Full path of an existing file, or empty when it is nowhere to be found.
+  // Absolute names are taken as they are.
+  std::string fullPathFor(std::string_view name) const;
+  bool exists(std::string_view name) const { return !fullPathFor(name).empty(); }
+  // Whole contents of a named file; nullopt when it is missing or unreadable.
+  std::optional<std::string> readFile(std::string_view name) const;
+
+  // Forgets the asset root, search paths and writable path.
+  void reset();
+
+ private:
+  std::string assetRoot_;
+  std::vector<std::string> searchPaths_;
+  std::string writablePath_;
+};
+
+}  // namespace engine

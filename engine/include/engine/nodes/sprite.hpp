@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/texture.hpp"
+#include "engine/scene/node.hpp"
+
+namespace engine {
+
+// A picture. Its content size is the picture's size in points; the anchor is
+// the centre. A picture that cannot be loaded leaves an empty sprite (size 0).
+class Sprite : public Node {
+ public:
+  static Ptr<Sprite> create(std::string_view image = {});
+  std::string_view className() const override { return "Sprite"; }
+
+  // Swaps the picture by name and takes its size.
+  void setImage(std::string_view image);
+  const std::string& imageName() const { return imageName_; }
+  Texture* texture() const { return texture_.get(); }
+  void setTexture(Ptr<Texture> texture);
+
+  Sprite();
+
+ private:
+  std::string imageName_;
+  Ptr<Texture> texture_;
+};
+
+}  // namespace engine

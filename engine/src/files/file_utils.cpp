@@ -1,0 +1,63 @@
+#include "engine/files/file_utils.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+bool isFile(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+}  // namespace
+
+FileUtils& FileUtils::instance() {
+  static FileUtils utils;
+  return utils;
+}
+
+void FileUtils::setAssetRoot(std::string dir) { assetRoot_ = std::move(dir); }
+void FileUtils::addSearchPath(std::string dir) { searchPaths_.push_back(std::move(dir)); }
+
+void FileUtils::setWritablePath(std::string dir) {
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  writablePath_ = std::move(dir);
+}
+
+std::string FileUtils::fullPathFor(std::string_view name) const {
+  if (name.empty()) return {};
+  const fs::path asked{std::string(name)};
+  if (asked.is_absolute()) return isFile(asked) ? asked.string() : std::string{};
+  const fs::path root{assetRoot_};
+  if (isFile(root / asked)) return (root / asked).string();
+  for (const auto& dir : searchPaths_) {
+    const fs::path candidate = root / dir / asked;
+    if (isFile(candidate)) return candidate.string();
+  }
+  return {};
+}
+
+std::optional<std::string> FileUtils::readFile(std::string_view name) const {
+  const std::string path = fullPathFor(name);
+  if (path.empty()) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return contents.str();
+}
+
+void FileUtils::reset() {
+  assetRoot_.clear();
+  searchPaths_.clear();
+  writablePath_.clear();
+}
+
+}  // namespace engine
