@@ -1,0 +1,26 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/scene/scene.hpp"
+
+namespace game {
+
+// The two-step creation every layer and popup uses: construct, then init();
+// a failed init() gives null.
+template <class T, class... Args>
+engine::Ptr<T> createLayer(Args&&... args) {
+  auto layer = engine::make<T>();
+  if (!layer->init(std::forward<Args>(args)...)) return nullptr;
+  return layer;
+}
+
+// A new scene holding a new layer of type T (none if its init() failed).
+template <class T>
+engine::Ptr<engine::Scene> createSceneWith() {
+  auto scene = engine::Scene::create();
+  if (auto layer = createLayer<T>()) scene->addChild(layer);
+  return scene;
+}
+
+}  // namespace game
