@@ -1,0 +1,6 @@
+add_executable(game_tests)
+file(GLOB GLIMMORA_GAME_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+target_sources(game_tests PRIVATE ${GLIMMORA_GAME_TEST_SOURCES})
+target_include_directories(game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(game_tests PRIVATE glimmora_game GTest::gtest GTest::gtest_main)
+gtest_discover_tests(game_tests DISCOVERY_TIMEOUT 60)
