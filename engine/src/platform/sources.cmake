@@ -1,1 +1,3 @@
-target_sources(glimmora_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/sdl/image_io.cpp)
+target_sources(glimmora_engine PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/image_io.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/text_metrics.cpp)
