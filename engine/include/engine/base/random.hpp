@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// 48-bit linear congruential generator with the constants and unseeded state of
-// POSIX lrand48, so every platform draws the same sequence.
+// 48-bit linear congruential generator with the constants of POSIX lrand48 and
+// the unseeded state of the GNU C library's (all zero bits), so that it draws the
+// sequence that an unseeded lrand48 draws here, on every platform.
 class Random48 {
  public:
   // Non-negative values in [0, 2^31).
@@ -16,7 +17,7 @@ class Random48 {
   static Random48& shared();
 
  private:
-  std::uint64_t state_ = 0x1234ABCD330EULL;
+  std::uint64_t state_ = 0;
 };
 
 }  // namespace engine
