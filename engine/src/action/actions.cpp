@@ -225,22 +225,44 @@ class RepeatForever final : public Action {
   ActionPtr inner_;
 };
 
+// std::lerp lands exactly on both ends, so a finished action leaves its target as given.
+Vec2 lerp(Vec2 from, Vec2 to, double p) { return {std::lerp(from.x, to.x, p), std::lerp(from.y, to.y, p)}; }
+
 class MoveTo final : public FiniteTimeAction {
  public:
-  MoveTo(double d, Vec2 to, bool relative) : FiniteTimeAction(d), to_(to), relative_(relative) {}
+  MoveTo(double d, Vec2 to) : FiniteTimeAction(d), to_(to) {}
   void start(Node* target) override {
     FiniteTimeAction::start(target);
     from_ = target->position();
-    delta_ = relative_ ? to_ : to_ - from_;
   }
   void update(double p) override {
-    if (target()) target()->setPosition(from_ + delta_ * p);
+    if (target()) target()->setPosition(lerp(from_, to_, p));
   }
-  Ptr<FiniteTimeAction> cloneFinite() const override { return make<MoveTo>(duration(), to_, relative_); }
+  Ptr<FiniteTimeAction> cloneFinite() const override { return make<MoveTo>(duration(), to_); }
 
  private:
-  Vec2 to_, from_, delta_;
-  bool relative_;
+  Vec2 to_, from_;
+};
+
+// Adds its displacement to whatever else moves the node meanwhile (other moves,
+// a spawn of moves, code), instead of overwriting it.
+class MoveBy final : public FiniteTimeAction {
+ public:
+  MoveBy(double d, Vec2 delta) : FiniteTimeAction(d), delta_(delta) {}
+  void start(Node* target) override {
+    FiniteTimeAction::start(target);
+    from_ = placed_ = target->position();
+  }
+  void update(double p) override {
+    if (!target()) return;
+    from_ += target()->position() - placed_;
+    placed_ = from_ + delta_ * p;
+    target()->setPosition(placed_);
+  }
+  Ptr<FiniteTimeAction> cloneFinite() const override { return make<MoveBy>(duration(), delta_); }
+
+ private:
+  Vec2 delta_, from_, placed_;
 };
 
 class ScaleTo final : public FiniteTimeAction {
@@ -252,7 +274,7 @@ class ScaleTo final : public FiniteTimeAction {
     fromY_ = target->scaleY();
   }
   void update(double p) override {
-    if (target()) target()->setScale(fromX_ + (toX_ - fromX_) * p, fromY_ + (toY_ - fromY_) * p);
+    if (target()) target()->setScale(std::lerp(fromX_, toX_, p), std::lerp(fromY_, toY_, p));
   }
   Ptr<FiniteTimeAction> cloneFinite() const override { return make<ScaleTo>(duration(), toX_, toY_); }
 
@@ -269,7 +291,7 @@ class FadeTo final : public FiniteTimeAction {
   }
   void update(double p) override {
     if (!target()) return;
-    const double value = from_ + (double(to_) - from_) * p;
+    const double value = std::lerp(from_, double(to_), p);
     target()->setOpacity(static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)));
   }
   Ptr<FiniteTimeAction> cloneFinite() const override { return make<FadeTo>(duration(), to_); }
@@ -288,7 +310,7 @@ class ProgressTo final : public FiniteTimeAction {
     from_ = timer ? timer->percentage() : 0;
   }
   void update(double p) override {
-    if (auto* timer = dynamic_cast<PercentageTarget*>(target())) timer->setPercentage(from_ + (to_ - from_) * p);
+    if (auto* timer = dynamic_cast<PercentageTarget*>(target())) timer->setPercentage(std::lerp(from_, to_, p));
   }
   Ptr<FiniteTimeAction> cloneFinite() const override { return make<ProgressTo>(duration(), to_); }
 
@@ -331,8 +353,8 @@ ActionPtr sequence(std::vector<ActionPtr> steps) { return make<Sequence>(std::mo
 ActionPtr spawn(std::vector<ActionPtr> steps) { return make<Spawn>(std::move(steps)); }
 ActionPtr repeat(ActionPtr action, unsigned times) { return make<Repeat>(std::move(action), times); }
 Ptr<Action> repeatForever(ActionPtr action) { return make<RepeatForever>(std::move(action)); }
-ActionPtr moveTo(double seconds, Vec2 position) { return make<MoveTo>(seconds, position, false); }
-ActionPtr moveBy(double seconds, Vec2 delta) { return make<MoveTo>(seconds, delta, true); }
+ActionPtr moveTo(double seconds, Vec2 position) { return make<MoveTo>(seconds, position); }
+ActionPtr moveBy(double seconds, Vec2 delta) { return make<MoveBy>(seconds, delta); }
 ActionPtr scaleTo(double seconds, double scale) { return make<ScaleTo>(seconds, scale, scale); }
 ActionPtr scaleTo(double seconds, double sx, double sy) { return make<ScaleTo>(seconds, sx, sy); }
 ActionPtr fadeIn(double seconds) { return make<FadeTo>(seconds, 255); }

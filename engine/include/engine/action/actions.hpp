@@ -30,6 +30,7 @@ ActionPtr repeat(ActionPtr action, unsigned times);
 Ptr<Action> repeatForever(ActionPtr action);
 
 ActionPtr moveTo(double seconds, Vec2 position);
+// Adds to other motion of the node (other moves, code) rather than overwriting it.
 ActionPtr moveBy(double seconds, Vec2 delta);
 ActionPtr scaleTo(double seconds, double scale);
 ActionPtr scaleTo(double seconds, double scaleX, double scaleY);
