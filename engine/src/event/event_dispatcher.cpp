@@ -9,8 +9,23 @@
 
 namespace engine {
 
+bool EventDispatcher::isOrphan(const EventListener& l) { return l.sceneGraph_ && !l.boundNode(); }
+
+void EventDispatcher::dropOrphans() {
+  std::erase_if(listeners_, [](const Ptr<EventListener>& l) {
+    if (!isOrphan(*l)) return false;
+    l->registered_ = false;
+    return true;
+  });
+}
+
+std::size_t EventDispatcher::listenerCount() const {
+  return std::count_if(listeners_.begin(), listeners_.end(), [](const auto& l) { return !isOrphan(*l); });
+}
+
 void EventDispatcher::add(Ptr<EventListener> listener) {
   if (!listener || listener->registered_) return;
+  dropOrphans();
   listener->registered_ = true;
   listener->order_ = nextOrder_++;
   listeners_.push_back(std::move(listener));
@@ -101,6 +116,7 @@ void EventDispatcher::touchBegan(int id, Vec2 location) {
   auto& claimed = claims_[id];
   claimed.clear();
   if (!enabled_) return;
+  dropOrphans();
   for (const auto& l : ordered<TouchListener>()) {
     if (!isLive(*l) || !l->onTouchBegan) continue;
     if (l->onTouchBegan(touch)) {

@@ -11,7 +11,8 @@ namespace engine {
 // fixed priorities below zero (lowest first), then listeners bound to nodes in
 // front-to-back drawing order, then fixed priorities above zero. Listeners
 // bound to a node hear nothing while the node is not running and are removed
-// when it is cleaned up. Changes made by a listener take effect for the next event.
+// when it is cleaned up, or with it when it is destroyed. Changes made by a
+// listener take effect for the next event.
 class EventDispatcher {
  public:
   void addEventListenerWithSceneGraphPriority(Ptr<EventListener> listener, Node* node);
@@ -20,7 +21,8 @@ class EventDispatcher {
   void removeEventListener(EventListener* listener);
   void removeEventListenersForTarget(Node* node);
   void removeAllEventListeners();
-  std::size_t listenerCount() const { return listeners_.size(); }
+  // Registered listeners, not counting those whose node is gone.
+  std::size_t listenerCount() const;
 
   // Disabled while a scene fade runs.
   void setEnabled(bool enabled) { enabled_ = enabled; }
@@ -42,6 +44,9 @@ class EventDispatcher {
  private:
   void add(Ptr<EventListener> listener);
   bool isLive(const EventListener& l) const;
+  // Bound to a node that was destroyed without a cleanup.
+  static bool isOrphan(const EventListener& l);
+  void dropOrphans();
   // Registered listeners of type T in dispatch order.
   template <class T>
   std::vector<Ptr<T>> ordered() const;
