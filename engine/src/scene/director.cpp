@@ -65,6 +65,9 @@ void Director::swapScene() {
 
 bool Director::mainLoop() {
   if (!animating_) return false;
+  // A replace asked for between frames (by a touch, say) is due now, before the
+  // old scene would step once more.
+  if (next_) swapScene();
   time_ += interval_;
   ++frames_;
   scheduler_.update(interval_);

@@ -65,3 +65,22 @@ void TransitionFade::stepFrame(double dt) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void TransitionFade::onExit() {
+  Node::onExit();
+  if (out_ && out_->isRunning()) out_->onExit();
+  if (in_->isRunning()) {
+    in_->onExitTransitionDidStart();
+    in_->onExit();
+  }
+}
+
+void TransitionFade::cleanup() {
+  Node::cleanup();
+  if (out_) out_->cleanup();
+  in_->cleanup();
+}
+
+}  // namespace engine

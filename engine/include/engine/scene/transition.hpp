@@ -28,6 +28,9 @@ class TransitionFade : public Scene {
   void begin(Ptr<Scene> outgoing);
   void finish();
   void stepFrame(double dt) override;
+  // When the director stops in the middle of a fade, both scenes leave the stage.
+  void onExit() override;
+  void cleanup() override;
 
  private:
   double duration_;
