@@ -58,21 +58,20 @@ void Label::setBold(bool bold) {
   measure();
 }
 
-const std::string& Label::fontPath() const { return labelFontPath(bold_); }
-
 int Label::pointSize() const { return std::max(1, static_cast<int>(std::lround(fontSize_))); }
 
 void Label::measure() {
-  const std::string& font = fontPath();
+  font_ = labelFontPath(bold_);
   std::optional<Size> size;
-  if (!font.empty()) size = platform::measureText(font, pointSize(), text_);
+  if (!font_.empty()) size = platform::measureText(font_, pointSize(), text_);
   if (!size) {
     static bool reported = false;
     if (!reported) {
       reported = true;
-      logError("label", font.empty() ? "no font found (DejaVu Sans, or GLIMMORA_FONT); label sizes are estimated"
-                                     : "cannot open font " + font + "; label sizes are estimated");
+      logError("label", font_.empty() ? "no font found (DejaVu Sans, or GLIMMORA_FONT); label sizes are estimated"
+                                      : "cannot open font " + font_ + "; label sizes are estimated");
     }
+    font_.clear();  // nothing to draw with either
     size = estimate(text_, pointSize());
   }
   Node::setContentSize(*size);

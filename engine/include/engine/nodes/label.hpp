@@ -26,8 +26,9 @@ class Label : public Node {
   void setFontSize(double points);
   bool isBold() const { return bold_; }
   void setBold(bool bold);
-  // The font to draw with; empty when there is none (the renderer then skips the text).
-  const std::string& fontPath() const;
+  // The font the text was measured with, to draw with; empty when there was
+  // none (the renderer then skips the text).
+  const std::string& fontPath() const { return font_; }
   // Whole point size that the text is measured and drawn at.
   int pointSize() const;
 
@@ -35,6 +36,7 @@ class Label : public Node {
   void measure();
 
   std::string text_;
+  std::string font_;
   double fontSize_ = 24;
   bool bold_ = false;
 };
