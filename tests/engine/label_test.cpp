@@ -73,3 +73,14 @@ TEST(Label, WithoutAFontSizesAreEstimatedAndTheLackLoggedOnce) {
   std::filesystem::remove(tracePath);
   EXPECT_FALSE(Label::create("back", 20)->fontPath().empty());
 }
+
+TEST(Label, AFileThatIsNoFontCountsAsNone) {
+  const auto notAFont = std::filesystem::temp_directory_path() / "glimmora-not-a-font.ttf";
+  std::ofstream(notAFont) << "plain text";
+  setLabelFontPath(notAFont.string());
+  auto label = Label::create("text", 20);
+  resetLabelFontPath();
+  std::filesystem::remove(notAFont);
+  EXPECT_TRUE(label->fontPath().empty());
+  EXPECT_GT(label->contentSize().width, 0);
+}

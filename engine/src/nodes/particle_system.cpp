@@ -118,7 +118,7 @@ void ParticleSystem::emit() {
 
 bool ParticleSystem::advance(Particle& p, Motion& m, double dt) const {
   m.timeToLive -= dt;
-  if (m.timeToLive <= 0) return false;
+  if (m.timeToLive <= kTimeEpsilon) return false;
   if (config_.mode == ParticleConfig::Mode::Gravity) {
     const double distance = m.offset.length();
     const Vec2 outward = distance > 0 ? m.offset * (1 / distance) : Vec2{};
