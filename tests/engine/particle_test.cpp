@@ -141,6 +141,8 @@ TEST_F(Particles, StayWhereTheyWereBornWhenTheEmitterMoves) {
   holder->setPosition(100, 50);
   scene->addChild(holder);
   auto s = system({});
+  s->setContentSize({40, 40});
+  s->setAnchorPoint({0.5, 0.5});  // the emitter is the anchor, wherever the box lies
   s->removeFromParent(false);
   holder->addChild(s);
   for (int i = 0; i < 5; ++i) {

@@ -80,7 +80,8 @@ void ParticleSystem::emit() {
   m.timeToLive = vary(config_.lifespan);
   if (m.timeToLive <= 0) return;
   Particle p;
-  m.origin = convertToWorldSpace({0, 0});
+  const Vec2 anchor = anchorPoint();
+  m.origin = convertToWorldSpace({anchor.x * contentSize().width, anchor.y * contentSize().height});
   m.offset = {config_.sourceVariance.x * spread(), config_.sourceVariance.y * spread()};
   p.position = m.origin + m.offset;
 

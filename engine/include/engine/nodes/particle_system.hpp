@@ -25,8 +25,9 @@ struct Particle {
 };
 
 // An emitter loaded from a particle .plist (docs/particle-format.md). While
-// active it emits from its node origin, taken into world space at each birth,
-// and it simulates in update(), every frame while it is in a running scene.
+// active it emits from its position (its anchor point), taken into world space
+// at each birth, and it simulates in update(), every frame while it is in a
+// running scene.
 // It draws from a generator of its own, so the process-wide Random48 sequence is
 // never touched, and two systems of one file stepped alike hold the same
 // particles.
