@@ -1,0 +1,137 @@
+#include "engine/timeline/scene_loader.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/base/log.hpp"
+#include "engine/files/file_utils.hpp"
+#include "scene_document.hpp"
+
+namespace engine {
+namespace {
+
+using scene_json::Problem;
+using scene_json::quoted;
+
+constexpr std::string_view kTag = "scene";
+
+// Checked documents by full path.
+std::unordered_map<std::string, std::shared_ptr<const SceneDocument>>& documents() {
+  static std::unordered_map<std::string, std::shared_ptr<const SceneDocument>> cache;
+  return cache;
+}
+
+// The checked document of a file, read and parsed on first use. Sets fullPath.
+std::shared_ptr<const SceneDocument> document(std::string_view file, std::string& fullPath, Problem& problem) {
+  fullPath = FileUtils::instance().fullPathFor(file);
+  if (fullPath.empty()) {
+    problem = {"", "file not found"};
+    return nullptr;
+  }
+  if (const auto it = documents().find(fullPath); it != documents().end()) return it->second;
+  const auto text = FileUtils::instance().readFile(file);
+  if (!text) {
+    problem = {"", "cannot be read"};
+    return nullptr;
+  }
+  auto parsed = parseSceneDocument(*text, problem);
+  if (parsed) documents().emplace(fullPath, parsed);
+  return parsed;
+}
+
+// Builds one file's node tree, nested files included. On failure the problem
+// holds the place in the outermost file.
+class TreeBuilder final : public NestedSceneBuilder {
+ public:
+  TreeBuilder(std::string_view file, std::string fullPath) {
+    files_.emplace_back(file);
+    paths_.push_back(std::move(fullPath));
+  }
+
+  Ptr<Node> build(const NodeDef& def) {
+    place_ = def.place;
+    Ptr<Node> node = def.kind->create(def.args, *this);
+    if (!node) return nullptr;
+    def.props.applyTo(*node);
+    for (const NodeDef& childDef : def.children) {
+      Ptr<Node> child = build(childDef);
+      if (!child) return nullptr;
+      node->addChild(std::move(child));
+    }
+    return node;
+  }
+
+  Ptr<Node> buildNested(std::string_view file) override {
+    const std::string place = scene_json::child(place_, "file");
+    std::string fullPath;
+    Problem inner;
+    const auto doc = document(file, fullPath, inner);
+    if (!doc) return fail(place, "nested file " + quoted(file) + ": " + describeInner(inner));
+    if (std::find(paths_.begin(), paths_.end(), fullPath) != paths_.end()) {
+      std::string chain;
+      for (const std::string& f : files_) chain += f + " -> ";
+      return fail(place, "nesting loop: " + chain + std::string(file));
+    }
+    if (!doc->root) return fail(place, "nested file " + quoted(file) + " has no node tree");
+    files_.emplace_back(file);
+    paths_.push_back(fullPath);
+    Ptr<Node> node = build(*doc->root);
+    files_.pop_back();
+    paths_.pop_back();
+    // A problem inside the nested file is told from the place that names it.
+    if (!node) return fail(place, "in " + quoted(file) + ": " + describeInner(problem));
+    return node;
+  }
+
+  Problem problem;
+
+ private:
+  static std::string describeInner(const Problem& p) { return p.place.empty() ? p.text : p.place + ": " + p.text; }
+
+  std::nullptr_t fail(std::string place, std::string text) {
+    problem = {std::move(place), std::move(text)};
+    return nullptr;
+  }
+
+  std::vector<std::string> files_;
+  std::vector<std::string> paths_;
+  std::string place_;
+};
+
+std::nullptr_t report(std::string_view file, const Problem& problem) {
+  logError(kTag, scene_json::describe(file, problem));
+  return nullptr;
+}
+
+}  // namespace
+
+Ptr<Node> SceneLoader::loadNode(std::string_view file) {
+  std::string fullPath;
+  Problem problem;
+  const auto doc = document(file, fullPath, problem);
+  if (!doc) return report(file, problem);
+  if (!doc->root) return report(file, {"", "has no node tree (\"root\")"});
+  TreeBuilder builder(file, fullPath);
+  Ptr<Node> node = builder.build(*doc->root);
+  if (!node) return report(file, builder.problem);
+  return node;
+}
+
+Ptr<Timeline> SceneLoader::loadTimeline(std::string_view file) {
+  std::string fullPath;
+  Problem problem;
+  const auto doc = document(file, fullPath, problem);
+  if (!doc) return report(file, problem);
+  if (!doc->timeline) return report(file, {"", "has no timeline"});
+  return make<Timeline>(doc->timeline, std::string(file));
+}
+
+void SceneLoader::clearCache() { documents().clear(); }
+
+Node* findNode(Node* root, std::string_view name) {
+  Node* found = root ? root->findDescendant(name) : nullptr;
+  if (!found) logError(kTag, "node not found: " + std::string(name));
+  return found;
+}
+
+}  // namespace engine
