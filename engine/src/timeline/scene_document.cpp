@@ -76,6 +76,9 @@ bool parseNode(const json_t* v, const std::string& path, NodeDef& def, Problem& 
     if (r.ok() && m && !f.read(m, def.props)) r.fail(r.place(f.name), std::string(f.expected));
   }
   for (const OwnField& f : def.kind->fields) readOwnField(r, f, def.args);
+  if (const json_t* children = r.member("children"); json_is_array(children)) {
+    def.children.reserve(json_array_size(children));
+  }
   r.forEachElement("children", [&](const json_t* c, const std::string& place) {
     parseNode(c, place, def.children.emplace_back(), problem);
   });
