@@ -79,7 +79,7 @@ class TreeBuilder final : public NestedSceneBuilder {
     files_.pop_back();
     paths_.pop_back();
     // A problem inside the nested file is told from the place that names it.
-    if (!node) return fail(place, "in " + quoted(file) + ": " + describeInner(problem));
+    if (!node) return fail(place, "nested file " + quoted(file) + ": " + describeInner(problem));
     return node;
   }
 
@@ -103,13 +103,20 @@ std::nullptr_t report(std::string_view file, const Problem& problem) {
   return nullptr;
 }
 
+// The document of a file that is to be loaded; logs why when there is none.
+std::shared_ptr<const SceneDocument> documentToLoad(std::string_view file, std::string& fullPath) {
+  Problem problem;
+  auto doc = document(file, fullPath, problem);
+  if (!doc) report(file, problem);
+  return doc;
+}
+
 }  // namespace
 
 Ptr<Node> SceneLoader::loadNode(std::string_view file) {
   std::string fullPath;
-  Problem problem;
-  const auto doc = document(file, fullPath, problem);
-  if (!doc) return report(file, problem);
+  const auto doc = documentToLoad(file, fullPath);
+  if (!doc) return nullptr;
   if (!doc->root) return report(file, {"", "has no node tree (\"root\")"});
   TreeBuilder builder(file, fullPath);
   Ptr<Node> node = builder.build(*doc->root);
@@ -119,9 +126,8 @@ Ptr<Node> SceneLoader::loadNode(std::string_view file) {
 
 Ptr<Timeline> SceneLoader::loadTimeline(std::string_view file) {
   std::string fullPath;
-  Problem problem;
-  const auto doc = document(file, fullPath, problem);
-  if (!doc) return report(file, problem);
+  const auto doc = documentToLoad(file, fullPath);
+  if (!doc) return nullptr;
   if (!doc->timeline) return report(file, {"", "has no timeline"});
   return make<Timeline>(doc->timeline, std::string(file));
 }
