@@ -27,8 +27,6 @@ Timeline::Timeline(std::shared_ptr<const TimelineData> data, std::string file)
 
 Timeline::~Timeline() = default;
 
-int Timeline::duration() const { return data_->duration; }
-
 bool Timeline::hasAnimation(std::string_view name) const { return data_->animation(name) != nullptr; }
 
 int Timeline::currentFrame() const { return static_cast<int>(std::floor(frame_)); }

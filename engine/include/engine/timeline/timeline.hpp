@@ -58,8 +58,6 @@ class Timeline : public Action {
   bool isPlaying() const { return playing_; }
   // The whole frame reached (0 before anything has played).
   int currentFrame() const;
-  // The last frame of the timeline.
-  int duration() const;
   bool hasAnimation(std::string_view name) const;
   const std::string& file() const { return file_; }
 
