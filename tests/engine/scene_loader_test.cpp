@@ -3,8 +3,10 @@
 #include <map>
 #include <string>
 
+#include "engine/nodes/label.hpp"
+#include "engine/nodes/particle_system.hpp"
 #include "engine/nodes/sprite.hpp"
-#include "engine/scene_file_fixture.hpp"
+#include "scene_file_fixture.hpp"
 
 using namespace engine;
 
@@ -13,21 +15,25 @@ namespace {
 class SceneLoaderTest : public SceneFileTest {};
 
 TEST_F(SceneLoaderTest, EveryFieldLandsOnTheNode) {
-  writePicture("pics/star.png", 6, 4);
-  write("all.csb", sceneDocument(R"({
+  writePng("pics/star.png", 6, 4);
+  writeText("fx/hearts.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>maxParticles</key><integer>10</integer></dict></plist>)");
+  writeText("all.csb", sceneDocument(R"({
     "type": "node", "name": "rootNode", "size": [960, 640], "children": [
       {"name": "plain", "position": [10.5, -20], "anchor": [0.25, 0.75], "size": [30, 40],
        "scale": [2, 3], "rotation": 45, "opacity": 128, "visible": false, "z": 7,
        "globalZ": 2.5, "tag": 42, "color": [10, 20, 30]},
       {"type": "sprite", "name": "star", "image": "pics/star.png", "scale": 0.5},
-      {"type": "sprite", "name": "sized", "image": "pics/star.png", "size": [12, 8], "anchor": [0, 0]}
+      {"type": "sprite", "name": "sized", "image": "pics/star.png", "size": [12, 8], "anchor": [0, 0]},
+      {"type": "label", "name": "title", "text": "Hello", "fontSize": 30, "color": [200, 0, 100]},
+      {"type": "particle", "name": "hearts", "particle": "fx/hearts.plist", "position": [5, 6]}
     ]})"));
 
   const Ptr<Node> root = SceneLoader::loadNode("all.csb");
   ASSERT_TRUE(root);
   EXPECT_EQ(root->name(), "rootNode");
   EXPECT_EQ(root->contentSize(), (Size{960, 640}));
-  ASSERT_EQ(root->children().size(), 3u);
+  ASSERT_EQ(root->children().size(), 5u);
 
   // Children are kept in z order: the plain node (z 7) comes last.
   const Node* plain = root->children().back().get();
@@ -57,14 +63,28 @@ TEST_F(SceneLoaderTest, EveryFieldLandsOnTheNode) {
   const Node* sized = root->getChildByName("sized");
   EXPECT_EQ(sized->contentSize(), (Size{12, 8}));
   EXPECT_EQ(sized->anchorPoint(), (Vec2{0, 0}));
+
+  auto* title = nodeAs<Label>(root->getChildByName("title"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text(), "Hello");
+  EXPECT_EQ(title->fontSize(), 30);
+  EXPECT_EQ(title->color(), (Color{200, 0, 100, 255}));
+  EXPECT_EQ(title->anchorPoint(), (Vec2{0.5, 0.5}));
+  EXPECT_GT(title->contentSize().width, 0);
+
+  auto* hearts = nodeAs<ParticleSystem>(root->getChildByName("hearts"));
+  ASSERT_NE(hearts, nullptr);
+  EXPECT_TRUE(hearts->isLoaded());
+  EXPECT_EQ(hearts->config().maxParticles, 10);
+  EXPECT_EQ(hearts->position(), (Vec2{5, 6}));
 }
 
 TEST_F(SceneLoaderTest, NestedSceneTakesTheFileTreeWithOverridesLaidOver) {
-  write("girl.csb", sceneDocument(R"({
+  writeText("girl.csb", sceneDocument(R"({
     "name": "girlRoot", "position": [1, 2], "scale": 3, "tag": 5, "children": [
       {"name": "arm", "position": [7, 8]}
     ]})"));
-  write("stage.csb", sceneDocument(R"({
+  writeText("stage.csb", sceneDocument(R"({
     "name": "stage", "children": [
       {"type": "scene", "file": "girl.csb", "name": "girl1", "position": [100, 200], "z": 2,
        "children": [{"name": "hat"}]},
@@ -94,13 +114,13 @@ TEST_F(SceneLoaderTest, NestedSceneTakesTheFileTreeWithOverridesLaidOver) {
 }
 
 TEST_F(SceneLoaderTest, LoadsAreIndependentTreesFromOneParse) {
-  write("one.csb", sceneDocument(R"({"name": "a", "children": [{"name": "b"}]})"));
+  writeText("one.csb", sceneDocument(R"({"name": "a", "children": [{"name": "b"}]})"));
   const Ptr<Node> first = SceneLoader::loadNode("one.csb");
   ASSERT_TRUE(first);
   first->getChildByName("b")->setPosition(5, 5);
 
   // The cache serves the parsed file: a change on disk is not seen until it is cleared.
-  write("one.csb", sceneDocument(R"({"name": "changed"})"));
+  writeText("one.csb", sceneDocument(R"({"name": "changed"})"));
   const Ptr<Node> second = SceneLoader::loadNode("one.csb");
   ASSERT_TRUE(second);
   EXPECT_NE(first.get(), second.get());
@@ -111,7 +131,7 @@ TEST_F(SceneLoaderTest, LoadsAreIndependentTreesFromOneParse) {
 }
 
 TEST_F(SceneLoaderTest, FindNodeSearchesDepthFirstAndLogsWhenAbsent) {
-  write("tree.csb", sceneDocument(R"({"name": "root", "children": [
+  writeText("tree.csb", sceneDocument(R"({"name": "root", "children": [
       {"name": "left", "children": [{"name": "leaf", "tag": 1}]},
       {"name": "leaf", "tag": 2}]})"));
   const Ptr<Node> root = SceneLoader::loadNode("tree.csb");
@@ -171,6 +191,10 @@ const BrokenCase kBroken[] = {
      "k.csb: root/children/0/image: unknown field for a node of type 'node'"},
     {"unknown node type", {{"n.csb", sceneDocument(R"({"children": [{"type": "button"}]})")}}, "n.csb", false,
      "n.csb: root/children/0/type: unknown node type 'button'"},
+    {"particle without its file", {{"p.csb", sceneDocument(R"({"type": "particle"})")}}, "p.csb", false,
+     "p.csb: root: missing field 'particle'"},
+    {"label font size not a number", {{"l.csb", sceneDocument(R"({"type": "label", "fontSize": "big"})")}}, "l.csb",
+     false, "l.csb: root/fontSize: expected a number"},
     {"scene without file", {{"s.csb", sceneDocument(R"({"children": [{"type": "scene"}]})")}}, "s.csb", false,
      "s.csb: root/children/0: missing field 'file'"},
     {"missing nested file", {{"m.csb", sceneDocument(R"({"children": [{"type": "scene", "file": "gone.csb"}]})")}},
@@ -223,7 +247,7 @@ class BrokenSceneFile : public SceneLoaderTest, public ::testing::WithParamInter
 
 TEST_P(BrokenSceneFile, GivesOneClearErrorLineAndNull) {
   const BrokenCase& c = GetParam();
-  for (const auto& [name, text] : c.files) write(name, text);
+  for (const auto& [name, text] : c.files) writeText(name, text);
   ::testing::internal::CaptureStderr();
   const bool loaded = c.timeline ? bool(SceneLoader::loadTimeline(c.load)) : bool(SceneLoader::loadNode(c.load));
   const std::string err = ::testing::internal::GetCapturedStderr();

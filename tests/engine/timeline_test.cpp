@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -9,8 +10,7 @@
 #include "engine/base/log.hpp"
 #include "engine/base/trace.hpp"
 #include "engine/nodes/sprite.hpp"
-#include "engine/scene/scene.hpp"
-#include "engine/scene_file_fixture.hpp"
+#include "scene_file_fixture.hpp"
 
 using namespace engine;
 
@@ -22,33 +22,26 @@ class TimelineTest : public SceneFileTest {
  protected:
   void SetUp() override {
     SceneFileTest::SetUp();
-    writePicture("face0.png", 4, 4);
-    writePicture("face1.png", 8, 8);
-    write("rig.csb", sceneDocument(R"({"name": "rootNode", "children": [
+    writePng("face0.png", 4, 4);
+    writePng("face1.png", 8, 8);
+    writeText("rig.csb", sceneDocument(R"({"name": "rootNode", "children": [
         {"name": "body", "children": [{"name": "arm"}]},
         {"type": "sprite", "name": "face", "image": "face0.png"}]})"));
-    scene_ = Scene::create();
-    Director::instance().runWithScene(scene_);
     rig_ = SceneLoader::loadNode("rig.csb");
     ASSERT_TRUE(rig_);
-    scene_->addChild(rig_);
+    scene->addChild(rig_);
     body_ = rig_->findDescendant("body");
     arm_ = rig_->findDescendant("arm");
   }
 
   // Loads the timeline text written as file and runs it on the rig.
   Ptr<Timeline> run(const std::string& timeline, const std::string& file = "anim.csb") {
-    write(file, sceneDocument({}, timeline));
+    writeText(file, sceneDocument({}, timeline));
     Ptr<Timeline> t = SceneLoader::loadTimeline(file);
     if (t) rig_->runAction(t);
     return t;
   }
 
-  static void steps(int n) {
-    for (int i = 0; i < n; ++i) Director::instance().mainLoop();
-  }
-
-  Ptr<Scene> scene_;
   Ptr<Node> rig_;
   Node* body_ = nullptr;
   Node* arm_ = nullptr;
@@ -67,17 +60,17 @@ TEST_F(TimelineTest, PlayedOnceStopsOnTheLastFrame) {
   EXPECT_EQ(t->currentFrame(), 0);
   EXPECT_EQ(body_->position(), (Vec2{0, 0}));
 
-  steps(1);
+  runFrames(1);
   EXPECT_EQ(t->currentFrame(), 2);
   EXPECT_DOUBLE_EQ(body_->position().x, 4);
-  steps(28);
+  runFrames(28);
   EXPECT_EQ(t->currentFrame(), 58);
   EXPECT_TRUE(t->isPlaying());
-  steps(1);
+  runFrames(1);
   EXPECT_EQ(t->currentFrame(), 60);
   EXPECT_FALSE(t->isPlaying());
   EXPECT_DOUBLE_EQ(body_->position().x, 120);
-  steps(10);
+  runFrames(10);
   EXPECT_EQ(t->currentFrame(), 60);
   EXPECT_DOUBLE_EQ(body_->position().x, 120);
   // The timeline stays on its node, ready for the next play.
@@ -87,15 +80,15 @@ TEST_F(TimelineTest, PlayedOnceStopsOnTheLastFrame) {
 TEST_F(TimelineTest, LoopedComesRoundWithoutDrift) {
   auto t = run(kMove);
   t->play("move", true);
-  steps(29);
+  runFrames(29);
   EXPECT_EQ(t->currentFrame(), 58);
-  steps(1);
+  runFrames(1);
   EXPECT_EQ(t->currentFrame(), 0);
   EXPECT_DOUBLE_EQ(body_->position().x, 0);
-  steps(1);
+  runFrames(1);
   EXPECT_EQ(t->currentFrame(), 2);
   EXPECT_TRUE(t->isPlaying());
-  steps(30 * 1000 - 1);
+  runFrames(30 * 1000 - 1);
   EXPECT_EQ(t->currentFrame(), 0);
   EXPECT_DOUBLE_EQ(body_->position().x, 0);
 }
@@ -107,7 +100,7 @@ TEST_F(TimelineTest, LoopCarriesTheFractionOfAFrameIntoTheNextRound) {
                 "keys": [{"frame": 0, "value": 0}, {"frame": 10, "value": 100}]}]})");
   t->play("spin", true);
   for (int n = 1; n <= 300; ++n) {
-    steps(1);
+    runFrames(1);
     const double expected = std::fmod(n * 4.0 / 3.0, 10.0);
     ASSERT_NEAR(arm_->rotation(), expected * 10, 1e-6) << "step " << n;
     ASSERT_EQ(t->currentFrame(), int(std::floor(expected + 1e-9))) << "step " << n;
@@ -118,11 +111,11 @@ TEST_F(TimelineTest, PlayDuringAFrameAdvancesFromTheNextWhicheverNodeCallsIt) {
   for (const bool callerFirst : {true, false}) {
     auto t = run(kMove);
     auto caller = Node::create();
-    scene_->addChild(caller, callerFirst ? -1 : 1);
+    scene->addChild(caller, callerFirst ? -1 : 1);
     caller->runAction(call([&] { t->play("move", false); }));
-    steps(1);
+    runFrames(1);
     EXPECT_EQ(t->currentFrame(), 0) << "caller first: " << callerFirst;
-    steps(1);
+    runFrames(1);
     EXPECT_EQ(t->currentFrame(), 2) << "caller first: " << callerFirst;
     caller->removeFromParent();
     rig_->stopAllActions();
@@ -146,9 +139,9 @@ TEST_F(TimelineTest, AnAnimationMovesOnlyTheTracksKeyedInItsRange) {
   t->play("right", false);
   EXPECT_EQ(t->currentFrame(), 40);
   EXPECT_DOUBLE_EQ(arm_->rotation(), 10);
-  steps(5);
+  runFrames(5);
   EXPECT_DOUBLE_EQ(arm_->rotation(), 30);
-  steps(10);
+  runFrames(10);
   EXPECT_EQ(t->currentFrame(), 70);
   EXPECT_FALSE(t->isPlaying());
   EXPECT_DOUBLE_EQ(arm_->rotation(), 70);
@@ -166,14 +159,14 @@ TEST_F(TimelineTest, GotoFrameSetsEveryTrackAtThatFrame) {
 
   // Paused, the timeline leaves the nodes to code.
   body_->setPosition(7, 7);
-  steps(5);
+  runFrames(5);
   EXPECT_EQ(t->currentFrame(), 15);
   EXPECT_EQ(body_->position(), (Vec2{7, 7}));
 
   t->gotoFrameAndPlay(60);
   EXPECT_DOUBLE_EQ(arm_->rotation(), 50);
   EXPECT_DOUBLE_EQ(body_->position().x, 120);
-  steps(20);
+  runFrames(20);
   EXPECT_EQ(t->currentFrame(), 100);
   EXPECT_FALSE(t->isPlaying());
   EXPECT_DOUBLE_EQ(arm_->rotation(), 70);
@@ -185,21 +178,21 @@ TEST_F(TimelineTest, GotoFrameSetsEveryTrackAtThatFrame) {
 TEST_F(TimelineTest, PauseHoldsTheFrameAndResumeGoesOnFromIt) {
   auto t = run(kMove);
   t->play("move", false);
-  steps(5);
+  runFrames(5);
   t->pause();
   EXPECT_FALSE(t->isPlaying());
   body_->setPosition(999, 0);
-  steps(10);
+  runFrames(10);
   EXPECT_EQ(t->currentFrame(), 10);
   EXPECT_DOUBLE_EQ(body_->position().x, 999);
 
   t->resume();
   EXPECT_TRUE(t->isPlaying());
-  steps(1);
+  runFrames(1);
   EXPECT_EQ(t->currentFrame(), 12);
   EXPECT_DOUBLE_EQ(body_->position().x, 24);
 
-  steps(30);
+  runFrames(30);
   EXPECT_FALSE(t->isPlaying());
   t->resume();
   EXPECT_FALSE(t->isPlaying());
@@ -224,21 +217,21 @@ TEST_F(TimelineTest, TimelinesOnOneNodeEachTouchOnlyTheirTracks) {
   breath->play("breath", true);
   wave->play("wave", false);
   fade->play("out", false);
-  steps(4);
+  runFrames(4);
   EXPECT_EQ(breath->currentFrame(), 8);
   EXPECT_EQ(wave->currentFrame(), 38);
   EXPECT_DOUBLE_EQ(body_->scaleX(), 1.8);
   EXPECT_DOUBLE_EQ(arm_->rotation(), 72);
   EXPECT_EQ(rig_->findDescendant("face")->opacity(), 51);
 
-  steps(4);
+  runFrames(4);
   EXPECT_FALSE(wave->isPlaying());
   EXPECT_FALSE(fade->isPlaying());
   EXPECT_DOUBLE_EQ(arm_->rotation(), 90);
   EXPECT_DOUBLE_EQ(body_->scaleX(), 1.4);
   // The breath goes on after the others have ended, and the ended ones keep still.
   arm_->setRotation(5);
-  steps(6);
+  runFrames(6);
   EXPECT_EQ(breath->currentFrame(), 8);
   EXPECT_DOUBLE_EQ(body_->scaleY(), 1.8);
   EXPECT_DOUBLE_EQ(arm_->rotation(), 5);
@@ -318,11 +311,11 @@ std::string readFile(const std::filesystem::path& path) {
 
 TEST_F(TimelineTest, EveryPlayIsTracedAndAnUnknownNameChangesNothing) {
   auto t = run(kTwoRanges, "two.csb");
-  const auto tracePath = dir_ / "trace.jsonl";
+  const auto tracePath = root / "trace.jsonl";
   ASSERT_TRUE(trace::open(tracePath.string()));
   setLogQuiet(true);
   t->play("left", true);
-  steps(3);
+  runFrames(3);
   t->play("right", false);
   t->play("middle", true);
   setLogQuiet(false);
@@ -344,19 +337,19 @@ TEST_F(TimelineTest, TracksThatCannotBeSetAreLoggedOnceAndLeftOut) {
       {"node": "arm", "property": "rotation", "keys": [{"frame": 0, "value": 0}, {"frame": 10, "value": 100}]}]})");
   ::testing::internal::CaptureStderr();
   t->play("go", false);
-  steps(2);
+  runFrames(2);
   t->play("go", false);
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(err,
             "W/timeline: anim.csb: track 'rotation' of node 'ghost': no such node below 'rootNode'; left out\n"
             "W/timeline: anim.csb: track 'image' of node 'arm': a Node cannot take it; left out\n");
-  steps(2);
+  runFrames(2);
   EXPECT_DOUBLE_EQ(arm_->rotation(), 40);
 
   // A node that goes away while its track plays is skipped from then on.
   arm_->removeFromParent();
   arm_ = nullptr;
-  steps(2);
+  runFrames(2);
   EXPECT_EQ(t->currentFrame(), 8);
 }
 
