@@ -1,0 +1,68 @@
+"""The hand spa's close-ups of each girl: the leg for waxing, the foot for the
+soak and the hand with its nail layers (long nails to cut, polish)."""
+
+from __future__ import annotations
+
+from art import PALETTE, Svg, ellipse, path, rounded, shine
+from jobs import Picture
+from recipes.girls.style import GIRLS
+
+W = 4.0
+NAILS = ((96, 78), (136, 54), (176, 50), (214, 62))   # finger tips of the hand, left to right
+
+
+def leg(g) -> Svg:
+    """A leg lying across the picture, knee on the left, foot on the right."""
+    svg = Svg(560, 200)
+    svg.add(path("M10,40 Q160,20 330,60 Q430,80 470,96 Q540,110 548,140 Q548,176 500,176 "
+                 "Q420,176 330,150 Q160,120 10,160Z", fill=g.skin, width=W),
+            path("M470,100 Q520,120 520,150", fill=None, stroke=g.skin_shade, width=W))
+    for x in range(60, 420, 34):   # fine hairs for the wax to take away
+        svg.add(path(f"M{x},{64 + (x % 3) * 8} l6,-8", fill=None, stroke=g.skin_shade, width=2))
+    return svg
+
+
+def foot(g) -> Svg:
+    svg = Svg(260, 300)
+    svg.add(path("M90,10 L170,10 L176,170 Q240,200 244,250 Q244,290 180,290 L80,290 Q30,290 36,240 "
+                 "L84,170Z", fill=g.skin, width=W))
+    for i, x in enumerate((58, 96, 134, 172, 208)):
+        r = 20 - i * 2 if i else 24
+        svg.add(ellipse(x, 272 - (i % 2) * 6, r * 0.8, r, fill=g.skin, width=W),
+                ellipse(x, 262 - (i % 2) * 6, r * 0.45, r * 0.4, fill=PALETTE["cream"], width=2))
+    return svg
+
+
+def hand(g) -> Svg:
+    svg = Svg(300, 320)
+    svg.add(rounded(90, 200, 120, 130, 30, fill=g.skin, width=W),                       # wrist
+            path("M60,150 Q40,120 56,100 Q74,90 92,120 L104,170Z", fill=g.skin, width=W))  # thumb
+    for x, top in NAILS:
+        svg.add(rounded(x - 18, top, 36, 190 - top, 18, fill=g.skin, width=W))
+    svg.add(rounded(70, 140, 170, 120, 40, fill=g.skin, width=W))                       # palm back
+    for x, top in NAILS:
+        svg.add(rounded(x - 18, top + 60, 36, 40, 14, fill=g.skin, stroke=None))
+        svg.add(ellipse(x, top + 24, 12, 16, fill=PALETTE["cream"], width=2.5))
+    return svg
+
+
+def nails(g, colour=None, grown=False) -> Svg:
+    """The nail layer over `hand`: long tips to cut, or polish of a colour."""
+    svg = Svg(300, 320)
+    for x, top in NAILS:
+        if grown:
+            svg.add(path(f"M{x - 12},{top + 14} Q{x - 14},{top - 22} {x},{top - 26} Q{x + 14},{top - 22} "
+                         f"{x + 12},{top + 14}Z", fill=PALETTE["cream"], width=2.5))
+        else:
+            svg.add(ellipse(x, top + 24, 12, 16, fill=colour, width=2.5), shine(x - 4, top + 16, 3))
+    return svg
+
+
+def jobs() -> list:
+    out = []
+    for g in GIRLS:
+        base = f"{g.folder}closeup/"
+        out += [Picture(base + "leg.png", leg(g)), Picture(base + "foot.png", foot(g)),
+                Picture(base + "hand.png", hand(g)), Picture(base + "longNails.png", nails(g, grown=True)),
+                Picture(base + "polish.png", nails(g, PALETTE["pink_deep"]))]
+    return out
