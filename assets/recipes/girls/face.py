@@ -104,20 +104,21 @@ def sticker(g, w, colour=None):
     return [heart(312, 240, 30, fill=colour, width=w * 0.7), shine(305, 234, 4)]
 
 
-def happy_eyes(g, w):
+def shut_eyes(g, w, bend):
+    """Eyes shut under skin-coloured lids: bent up (happy, bend < 0) or down (a blink)."""
     out = []
     for x, y in EYES:
         out += [ellipse(x, y, EYE_RX + 6, EYE_RY + 6, fill=g.skin, stroke=None),
-                path(f"M{x - 26},{y + 6} Q{x},{y - 26} {x + 26},{y + 6}", fill=None, width=w * 1.4)]
+                path(f"M{x - 27},{y + 5} Q{x},{y + bend} {x + 27},{y + 5}", fill=None, width=w * 1.4)]
     return out
+
+
+def happy_eyes(g, w):
+    return shut_eyes(g, w, -26)
 
 
 def closed_eyes(g, w):
-    out = []
-    for x, y in EYES:
-        out += [ellipse(x, y, EYE_RX + 5, EYE_RY + 5, fill=g.skin, stroke=None),
-                path(f"M{x - 28},{y + 4} Q{x},{y + 22} {x + 28},{y + 4}", fill=None, width=w * 1.4)]
-    return out
+    return shut_eyes(g, w, 22)
 
 
 # Hair ---------------------------------------------------------------------
