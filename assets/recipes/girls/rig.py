@@ -109,7 +109,9 @@ class Rig:
                     px, py = item.pivot
                     out.append(group(draw(item.name), transform=f"rotate({turn} {px} {py})" if turn else ""))
                 elif shown.get(item.name, item.visible and item.opacity > 0):
-                    out.append("".join(item.drawing))
+                    x, y, w, h = item.box   # clipped to its box, as its picture is
+                    out.append(f'<svg x="{x}" y="{y}" width="{w}" height="{h}" viewBox="{x} {y} {w} {h}">'
+                               + "".join(item.drawing) + "</svg>")
             return "".join(out)
 
         return draw(None)
