@@ -46,7 +46,10 @@ def make(out: Path, job: jobmod.Job) -> None:
     target.parent.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix="glimmora-asset-") as scratch:
         partial_file = target.with_name(target.name + ".part")
-        job.make(partial_file, Path(scratch))
+        try:
+            job.make(partial_file, Path(scratch))
+        except Exception as error:
+            raise RuntimeError(f"assets: making {job.name} failed: {error}") from error
         os.replace(partial_file, target)
 
 
@@ -61,10 +64,11 @@ def run(out: Path, workers: int, only: str | None) -> tuple[int, int]:
         key = hashlib.sha256((tools + "\n" + job.digest()).encode()).hexdigest()
         state[job.name] = key
         target = out / job.name
-        if (only is None or job.name.startswith(only)) and (old.get(job.name) != key or not target.exists()):
+        wanted = only is None or job.name.startswith(only)
+        if wanted and (old.get(job.name) != key or not target.exists()):
             todo.append(job)
-        elif only is not None and old.get(job.name) != key:
-            state[job.name] = old.get(job.name, "")
+        elif not wanted:
+            state[job.name] = old.get(job.name, "")   # as it was: a full run remakes it if stale
 
     # Slow recipes first, so that they do not finish last on their own.
     todo.sort(key=lambda j: -j.cost)

@@ -19,8 +19,7 @@ def head(g, w):
     return [circle(CX - RX + 4, 222, 24, fill=g.skin, width=w), circle(CX + RX - 4, 222, 24, fill=g.skin, width=w),
             circle(CX - RX + 6, 222, 11, fill=g.skin_shade, stroke=None),
             circle(CX + RX - 6, 222, 11, fill=g.skin_shade, stroke=None),
-            ellipse(CX, CY, RX, RY, fill=g.skin, width=w),
-            ellipse(CX, CY + 112, 60, 14, fill=g.skin_shade, stroke=None, opacity=0.0)]
+            ellipse(CX, CY, RX, RY, fill=g.skin, width=w)]
 
 
 def nose(g, w):
@@ -46,7 +45,7 @@ def lens(g, w, colour=None):
 
 
 def brows(g, w):
-    return [path(f"M{x - 26},{158 + (x > CX) * 0} Q{x},{140} {x + 26},{158}", fill=None,
+    return [path(f"M{x - 26},158 Q{x},140 {x + 26},158", fill=None,
                  stroke=g.hair_shade, width=w * 1.6) for x, _ in EYES]
 
 

@@ -2,7 +2,7 @@
 
 from __future__ import annotations
 
-from art import PALETTE, ellipse, path, rounded
+from art import PALETTE, path, rounded
 from recipes.girls import face as f
 from recipes.girls.rig import Rig
 from recipes.girls.style import Girl
