@@ -19,7 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/file_utils.hpp"
+#include "engine/nodes/particle_config.hpp"
 #include "engine/render/image.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/timeline/scene_loader.hpp"
 
 namespace {
 
@@ -304,6 +310,78 @@ class SceneFiles : public AssetManifest {
   }
 };
 
+// Loads through the engine, with the game's search paths, on a fresh director.
+class LoadedAssets : public AssetManifest {
+ protected:
+  void SetUp() override {
+    AssetManifest::SetUp();
+    if (IsSkipped()) return;
+    engine::Director::instance().reset();
+    scene_ = engine::Scene::create();
+    engine::Director::instance().runWithScene(scene_);
+    auto& files = engine::FileUtils::instance();
+    files.setAssetRoot(kAssets);
+    for (const auto& dir : kSearchPaths) files.addSearchPath(dir);
+    engine::SceneLoader::clearCache();
+  }
+  void TearDown() override {
+    if (IsSkipped()) return;
+    engine::Director::instance().reset();
+    engine::SceneLoader::clearCache();
+    engine::TextureCache::instance().removeAllTextures();
+    engine::FileUtils::instance().reset();
+  }
+
+  static void runFrames(int count) {
+    for (int i = 0; i < count; ++i) engine::Director::instance().mainLoop();
+  }
+
+  engine::Ptr<engine::Scene> scene_;
+};
+
+TEST_F(LoadedAssets, SceneFilesLoadAndEveryAnimationPlays) {
+  for (const auto& name : withSuffix(".csb")) {
+    SCOPED_TRACE(name);
+    auto node = engine::SceneLoader::loadNode(name);
+    ASSERT_TRUE(node);
+    JsonDoc doc(readText(kAssets + "/" + name));
+    if (!json_object_get(doc.root, "timeline")) continue;
+    auto timeline = engine::SceneLoader::loadTimeline(name);
+    ASSERT_TRUE(timeline);
+    scene_->addChild(node);
+    node->runAction(timeline);
+    std::size_t i;
+    json_t* a;
+    json_array_foreach(json_object_get(json_object_get(doc.root, "timeline"), "animations"), i, a) {
+      const std::string animation = str(json_object_get(a, "name"));
+      EXPECT_TRUE(timeline->hasAnimation(animation)) << animation;
+      timeline->play(animation, false);
+      runFrames(3);
+    }
+  }
+}
+
+TEST_F(LoadedAssets, GirlsRestWithOpenEyesAtFrameZero) {
+  // Scenes pause the girls' timelines at frame 0 when they create them.
+  for (const std::string file : {"Girl1.csb", "Girl2.csb", "DressUpG1_1.csb", "DressUpG1_2.csb", "SpaGirl1.csb",
+                                 "SpaGirl2.csb", "MakeUpCh1.csb", "MakeUpCh2.csb", "Level2_Girl1.csb",
+                                 "Level2_Girl2.csb"}) {
+    SCOPED_TRACE(file);
+    auto girl = engine::SceneLoader::loadNode(file);
+    auto timeline = engine::SceneLoader::loadTimeline(file);
+    ASSERT_TRUE(girl && timeline);
+    scene_->addChild(girl);
+    girl->runAction(timeline);
+    timeline->play("ani1", false);
+    runFrames(10);
+    EXPECT_TRUE(engine::findNode(girl.get(), "eyesHappy")->isVisible()) << "ani1 shows the happy eyes";
+    timeline->gotoFrameAndPause(0);
+    runFrames(1);
+    EXPECT_FALSE(engine::findNode(girl.get(), "eyesHappy")->isVisible());
+    EXPECT_TRUE(engine::findNode(girl.get(), "eyes")->isVisible());
+  }
+}
+
 TEST_F(SceneFiles, FollowTheDocumentedShape) {
   for (const auto& name : withSuffix(".csb")) {
     SCOPED_TRACE(name);
@@ -409,7 +487,11 @@ TEST_F(AssetManifest, ParticleFilesCarryTheirKeysAndTexture) {
   for (const auto& name : withSuffix(".plist")) {
     SCOPED_TRACE(name);
     const std::string text = readText(kAssets + "/" + name);
-    EXPECT_NE(text.find("<plist version=\"1.0\">"), std::string::npos);
+    std::string error;
+    auto config = engine::parseParticleConfig(text, &error);
+    ASSERT_TRUE(config) << error;
+    EXPECT_GT(config->maxParticles, 0);
+    EXPECT_GT(config->lifespan.value, 0.0);
     std::map<std::string, std::string> keys;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it)
       keys[(*it)[1]] = (*it)[3];

@@ -152,6 +152,13 @@ def full_rig(g: Girl) -> Rig:
 
 
 def full_timeline(tl):
+    with tl.animation("Empty", 10) as a:   # the rest pose, at frame 0
+        for frame in (0, 10):
+            a.keys("bodyBone", "scale", (frame, (1, 1)))
+            a.keys("centerBone", "position", (frame, (150, 202)))
+            for bone in ("rightSholderBone", "rightHandBone", "leftSholderBone", "faceBone"):
+                a.keys(bone, "rotation", (frame, 0))
+        happy_face(a, 10, 10)
     for name in ("Breathing", "Breath"):
         with tl.animation(name, 120) as a:
             breathing(a)
@@ -171,6 +178,8 @@ def full_timeline(tl):
 
 
 def happy_face(a, start: int, end: int):
-    a.keys("eyesHappy", "visible", (0, False), (start, True), (end, False))
-    a.keys("mouthOpen", "visible", (0, False), (start, True), (end, False))
-    a.keys("mouth", "visible", (0, True), (start, False), (end, True))
+    """The happy face from `start` to `end`; with start == end, the plain face."""
+    shown = ((0, False), (start, True), (end, False)) if start < end else ((0, False),)
+    a.keys("eyesHappy", "visible", *shown)
+    a.keys("mouthOpen", "visible", *shown)
+    a.keys("mouth", "visible", *((f, not v) for f, v in shown))

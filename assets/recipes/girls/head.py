@@ -95,7 +95,15 @@ def breathing(a, bone="bodyBone"):
 
 
 def head_timeline(tl):
-    """Breathing, a happy reaction, a blink and a rest pose, in every head rig."""
+    """A rest pose first (frame 0 is what a paused timeline shows), then
+    breathing, a happy reaction and a blink."""
+    with tl.animation("Empty", 10) as a:
+        for frame in (0, 10):
+            a.keys("bodyBone", "scale", (frame, (1, 1)))
+            a.keys("faceBone", "rotation", (frame, 0))
+            a.keys("hairBone", "rotation", (frame, 0))
+        a.keys("eyesHappy", "visible", (0, False))
+        a.keys("lids", "visible", (0, False))
     with tl.animation("Breathing", 120) as a:
         breathing(a)
     with tl.animation("ani1", 72) as a:
@@ -104,9 +112,4 @@ def head_timeline(tl):
         a.keys("eyesHappy", "visible", (0, True), (66, False))
     with tl.animation("eyeBlink", 90) as a:
         a.keys("lids", "visible", (0, False), (70, True), (78, False), (90, False))
-    with tl.animation("Empty", 10) as a:
-        a.keys("bodyBone", "scale", (0, (1, 1)), (10, (1, 1)))
-        a.keys("faceBone", "rotation", (0, 0), (10, 0))
-        a.keys("eyesHappy", "visible", (0, False))
-        a.keys("lids", "visible", (0, False))
     return tl
