@@ -216,10 +216,6 @@ struct JsonDoc {
   ~JsonDoc() { json_decref(root); }
 };
 
-const std::set<std::string> kNodeFields = {"type", "name", "position", "anchor", "size", "scale", "rotation",
-                                           "opacity", "visible", "z", "globalZ", "tag", "color", "image",
-                                           "text", "fontSize", "particle", "file", "children"};
-const std::set<std::string> kTypes = {"node", "sprite", "label", "particle", "scene"};
 const std::set<std::string> kProperties = {"position", "scale", "rotation", "opacity", "color", "visible", "image"};
 
 bool isPair(json_t* v) {
@@ -229,17 +225,14 @@ bool isPair(json_t* v) {
 
 class SceneFiles : public AssetManifest {
  protected:
-  // Checks one node and its children; collects their names, those of nested
-  // files included, so timeline tracks can be checked against them.
+  // The loader checks the format; this checks what it lets pass: that every file
+  // a node names is generated, and (collecting the names of the tree, nested
+  // files included) that every timeline track names a node of the rig.
   void checkNode(json_t* n, const std::string& where, std::set<std::string>& found, int depth = 0) {
     ASSERT_TRUE(json_is_object(n)) << where;
     ASSERT_LT(depth, 16) << where << ": nested too deep (a file nests itself?)";
-    const char* key;
     json_t* value;
-    json_object_foreach(n, key, value) EXPECT_TRUE(kNodeFields.count(key)) << where << ": unknown field " << key;
     std::string type = str(json_object_get(n, "type"));
-    if (type.empty()) type = "node";
-    EXPECT_TRUE(kTypes.count(type)) << where << ": type " << type;
     if (json_t* name = json_object_get(n, "name")) found.insert(str(name));
     for (const char* pair : {"position", "anchor", "size"})
       if (json_t* v = json_object_get(n, pair)) {
@@ -382,7 +375,7 @@ TEST_F(LoadedAssets, GirlsRestWithOpenEyesAtFrameZero) {
   }
 }
 
-TEST_F(SceneFiles, FollowTheDocumentedShape) {
+TEST_F(SceneFiles, NameOnlyGeneratedFilesAndTheirOwnNodes) {
   for (const auto& name : withSuffix(".csb")) {
     SCOPED_TRACE(name);
     JsonDoc doc(readText(kAssets + "/" + name));
