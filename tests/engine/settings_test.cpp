@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -159,6 +160,20 @@ TEST_P(SettingsRecovery, MovesTheBrokenStoreAsideAndStartsAfresh) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, SettingsRecovery, testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, StoreLockedByAnotherProcessIsLeftAlone) {
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(dir.file("settings.sqlite").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; CREATE TABLE held(x); BEGIN EXCLUSIVE;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  TraceCapture trace;
+  EXPECT_FALSE(Settings::instance().open(dir.path().string()));
+  EXPECT_EQ(trace.lines("log").size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("settings.sqlite.broken-1")));
+  sqlite3_close(other);
+  ASSERT_TRUE(Settings::instance().open(dir.path().string()));
+}
 
 // A child writes in a loop and reports each write that has returned through a
 // pipe; it is killed with SIGKILL at a random moment. Every reported write must

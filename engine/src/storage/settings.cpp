@@ -43,16 +43,19 @@ void bindText(sqlite3_stmt* s, int index, std::string_view text) {
 class Store {
  public:
   // Opens path (":memory:" for a store in memory); empty when the file is not a
-  // readable, sound settings database.
-  static std::optional<Store> open(const std::string& path, std::string* problem) {
+  // readable, sound settings database. *busy tells that another process holds it
+  // locked, which is no damage.
+  static std::optional<Store> open(const std::string& path, std::string* problem, bool* busy) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database db(raw);
+    *busy = false;
     if (rc != SQLITE_OK) {
       *problem = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
       return std::nullopt;
     }
     sqlite3_extended_result_codes(db.get(), 1);
+    sqlite3_busy_timeout(db.get(), 2000);
     // WAL with synchronous=FULL syncs the log at every commit, so a write that
     // has returned survives a crash of the process and of the machine.
     const char* setup =
@@ -60,7 +63,11 @@ class Store {
         "PRAGMA synchronous=FULL;"
         "CREATE TABLE IF NOT EXISTS settings("
         "  key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID;";
-    if (!exec(db.get(), setup, problem) || !quickCheck(db.get(), problem)) return std::nullopt;
+    if (!exec(db.get(), setup, problem) || !quickCheck(db.get(), problem)) {
+      const int code = sqlite3_errcode(db.get()) & 0xff;
+      *busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+      return std::nullopt;
+    }
     Store store(std::move(db));
     if (!store.prepare(problem)) return std::nullopt;
     return store;
@@ -155,7 +162,8 @@ class Store {
 
 Store memoryStore() {
   std::string problem;
-  auto store = Store::open(":memory:", &problem);
+  bool busy = false;
+  auto store = Store::open(":memory:", &problem, &busy);
   if (!store) {
     logError(kLogTag, "cannot start a store in memory: " + problem);
     std::abort();
@@ -198,13 +206,18 @@ bool Settings::open(const std::string& dir) {
   fs::create_directories(dir, ec);
   const fs::path path = fs::path(dir) / kFileName;
   std::string problem;
-  auto store = Store::open(path.string(), &problem);
+  bool busy = false;
+  auto store = Store::open(path.string(), &problem, &busy);
+  if (!store && busy) {
+    logError(kLogTag, "store " + path.string() + " is held by another process: " + problem);
+    return false;
+  }
   if (!store) {
     const std::string aside = moveAside(path);
     logError(kLogTag, "unreadable store " + path.string() + " (" + problem + "); " +
                           (aside.empty() ? "it cannot be moved aside" : "moved to " + aside) +
                           ", starting afresh");
-    if (!aside.empty()) store = Store::open(path.string(), &problem);
+    if (!aside.empty()) store = Store::open(path.string(), &problem, &busy);
     if (!store) return false;
   }
   impl_->store = std::move(*store);

@@ -57,6 +57,8 @@ WebView::WebView() {
   trace::webview("create", "");
 }
 
+WebView::~WebView() { std::erase(running(), this); }
+
 void WebView::loadURL(std::string url) {
   url_ = std::move(url);
   text_.clear();

@@ -20,6 +20,7 @@ class WebView : public Node {
  public:
   static Ptr<WebView> create();
   WebView();
+  ~WebView() override;
   std::string_view className() const override { return "WebView"; }
 
   void loadURL(std::string url);
