@@ -5,33 +5,33 @@
 #include <vector>
 
 #include "engine/event/event_dispatcher.hpp"
-#include "engine/scene/director.hpp"
+#include "director_fixture.hpp"
 
 using namespace engine;
 
 namespace {
 
-class AccelerometerTest : public testing::Test {
+class AccelerometerTest : public DirectorTest {
  protected:
   void SetUp() override {
-    Director::instance().reset();
-    Director::instance().eventDispatcher().addEventListenerWithFixedPriority(
+    DirectorTest::SetUp();
+    director().eventDispatcher().addEventListenerWithFixedPriority(
         AccelerationListener::create([this](const Acceleration& a) {
-          heard.push_back({a.x, static_cast<double>(Director::instance().frames())});
+          heard.push_back({a.x, static_cast<double>(frame())});
         }),
         1);
   }
   void TearDown() override {
     Accelerometer::instance().setEnabled(false);
     Accelerometer::instance().setInterval(1.0 / 60.0);
-    Director::instance().reset();
+    DirectorTest::TearDown();
   }
 
   // Submits reading x = frame number before each of n frames.
   void run(int n) {
     for (int i = 0; i < n; ++i) {
-      Accelerometer::instance().submit({static_cast<double>(Director::instance().frames() + 1), 0, -1});
-      Director::instance().mainLoop();
+      Accelerometer::instance().submit({static_cast<double>(frame() + 1), 0, -1});
+      director().mainLoop();
     }
   }
 
@@ -58,7 +58,7 @@ TEST_F(AccelerometerTest, SwitchingOffDropsThePendingReading) {
   Accelerometer::instance().setEnabled(true);
   Accelerometer::instance().submit({5, 0, 0});
   Accelerometer::instance().setEnabled(false);
-  Director::instance().mainLoop();
+  runFrames(1);
   EXPECT_TRUE(heard.empty());
 }
 

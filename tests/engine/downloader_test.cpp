@@ -7,12 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/director.hpp"
+#include "director_fixture.hpp"
 #include "loopback_server.hpp"
 #include "scratch_dir.hpp"
 #include "trace_capture.hpp"
 
-using engine::Director;
 using engine::DownloadError;
 using engine::Downloader;
 using engine::DownloadProgress;
@@ -55,12 +54,10 @@ std::vector<std::string> filesIn(const ScratchDir& dir) {
   return names;
 }
 
-class DownloaderTest : public testing::Test {
+class DownloaderTest : public DirectorTest {
  protected:
   static void SetUpTestSuite() { server = std::make_unique<LoopbackServer>(); }
   static void TearDownTestSuite() { server.reset(); }
-  void SetUp() override { Director::instance().reset(); }
-  void TearDown() override { Director::instance().reset(); }
 
   static inline std::unique_ptr<LoopbackServer> server;
   ScratchDir dir;

@@ -8,29 +8,27 @@
 #include <optional>
 #include <thread>
 
-#include "engine/scene/director.hpp"
+#include "director_fixture.hpp"
 #include "loopback_server.hpp"
 #include "scratch_dir.hpp"
 #include "trace_capture.hpp"
 
-using engine::Director;
 using engine::HttpClient;
 using engine::HttpResponse;
 
 namespace {
 
-class HttpClientTest : public testing::Test {
+class HttpClientTest : public DirectorTest {
  protected:
   static void SetUpTestSuite() { server = std::make_unique<LoopbackServer>(); }
   static void TearDownTestSuite() { server.reset(); }
 
-  void SetUp() override { Director::instance().reset(); }
   void TearDown() override {
     HttpClient& client = HttpClient::instance();
     client.setConnectTimeout(30);
     client.setTimeout(60);
     client.setMaxBodyBytes(1 << 20);
-    Director::instance().reset();
+    DirectorTest::TearDown();
   }
 
   // Sends one request and steps frames until it completes. The completion must

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/scene/director.hpp"
+#include "director_fixture.hpp"
 #include "engine/web/web_host.hpp"
 #include "loopback_server.hpp"
 #include "scratch_dir.hpp"
@@ -18,10 +18,10 @@ namespace {
 
 // Puts a stand-in xdg-open first on PATH that records its arguments, one a
 // line after their count, so the test sees exactly what the browser would get.
-class OpenUrlTest : public testing::Test {
+class OpenUrlTest : public DirectorTest {
  protected:
   void SetUp() override {
-    Director::instance().reset();
+    DirectorTest::SetUp();
     bin.write("xdg-open", "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > \"$OPEN_URL_RECORD\"\n");
     chmod(bin.file("xdg-open").c_str(), 0755);
     savedPath = std::getenv("PATH");
@@ -32,7 +32,7 @@ class OpenUrlTest : public testing::Test {
     setenv("PATH", savedPath.c_str(), 1);
     unsetenv("OPEN_URL_RECORD");
     web::setDesktop(false);
-    Director::instance().reset();
+    DirectorTest::TearDown();
   }
   bool launched() const { return std::filesystem::exists(record); }
 
@@ -56,7 +56,7 @@ TEST_F(OpenUrlTest, DesktopHandsWebAddressesVerbatimToTheBrowser) {
   for (const std::string url : {"http://127.0.0.1/?q=$(touch pwned)&a=1;b|c `x` 'y'", "HTTPS://EXAMPLE.ORG/"}) {
     std::filesystem::remove(record);
     ASSERT_TRUE(openURL(url));
-    ASSERT_TRUE(runFramesUntil([&] { return !Director::instance().scheduler().isScheduled("engine.open-url"); }, 5))
+    ASSERT_TRUE(runFramesUntil([&] { return !director().scheduler().isScheduled("engine.open-url"); }, 5))
         << "the launcher was not reaped";
     EXPECT_EQ(bin.read("record.txt"), "1\n" + url + "\n");
   }

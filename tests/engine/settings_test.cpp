@@ -179,11 +179,6 @@ TEST_F(SettingsTest, StoreLockedByAnotherProcessIsLeftAlone) {
 // pipe; it is killed with SIGKILL at a random moment. Every reported write must
 // be in the store when it is opened again, and the overwritten key may be at
 // most one write (the one in flight) ahead of the last report.
-struct Report {
-  int round;
-  int index;
-};
-
 Value valueFor(int round, int i) {
   switch (i % 3) {
     case 0: return i % 2 == 0;
@@ -202,8 +197,7 @@ std::string keyFor(int round, int i) {
   for (int i = 0; i < 1000000; ++i) {
     writeValue(keyFor(round, i), valueFor(round, i));
     Settings::instance().setInt("counter", round * 1000000 + i);
-    const Report report{round, i};
-    if (::write(reportFd, &report, sizeof report) != sizeof report) _exit(4);
+    if (::write(reportFd, &i, sizeof i) != sizeof i) _exit(4);
   }
   _exit(0);
 }
@@ -222,16 +216,18 @@ TEST_F(SettingsTest, KilledWriterLosesNoReturnedWrite) {
       writeUntilKilled(dir.path().string(), round, fds[1]);
     }
     close(fds[1]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(15, 120)(random)));
+    // The moment is drawn from when the loop is under way, however slow the disk.
+    int last = -1;
+    const bool started = ::read(fds[0], &last, sizeof last) == sizeof last;
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(1, 100)(random)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    ASSERT_TRUE(started) << "round " << round << ": the writer reported nothing";
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended before it was killed, status " << status;
 
-    int last = -1;
-    for (Report r; ::read(fds[0], &r, sizeof r) == sizeof r;) last = r.index;
+    for (int i; ::read(fds[0], &i, sizeof i) == sizeof i;) last = i;
     close(fds[0]);
-    ASSERT_GE(last, 0) << "round " << round << " reported no write";
 
     ASSERT_TRUE(Settings::instance().open(dir.path().string()));
     for (int i = 0; i <= last; ++i) {

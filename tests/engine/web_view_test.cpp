@@ -4,8 +4,7 @@
 
 #include <memory>
 
-#include "engine/scene/director.hpp"
-#include "engine/scene/scene.hpp"
+#include "director_fixture.hpp"
 #include "engine/web/web_host.hpp"
 #include "loopback_server.hpp"
 #include "scratch_dir.hpp"
@@ -15,16 +14,15 @@ using namespace engine;
 
 namespace {
 
-class WebViewTest : public testing::Test {
+class WebViewTest : public DirectorTest {
  protected:
   void SetUp() override {
-    Director::instance().reset();
-    Director::instance().runWithScene(scene);
+    DirectorTest::SetUp();
     scene->addChild(layer);
   }
   void TearDown() override {
     web::setDesktop(false);
-    Director::instance().reset();
+    DirectorTest::TearDown();
   }
 
   // A view as the privacy popup places it.
@@ -37,7 +35,6 @@ class WebViewTest : public testing::Test {
     return view;
   }
 
-  Ptr<Scene> scene = Scene::create();
   Ptr<Layer> layer = Layer::create();
   ScratchDir dir;
 };
