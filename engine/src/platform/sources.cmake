@@ -1,3 +1,4 @@
 target_sources(glimmora_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sdl/image_io.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/mixer_backend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/text_metrics.cpp)

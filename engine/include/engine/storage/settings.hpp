@@ -6,14 +6,19 @@
 namespace engine {
 
 // The persistent key-value store shared by every scene and kept across runs.
-// Keys are case-sensitive. Reads never write; every write is on disk before it
-// returns and is reported to the trace as a "set" event.
+// Keys are case-sensitive. Reads never write; a read of a key that holds a value
+// of another type gives the default. Every write is its own transaction, on disk
+// before it returns (it survives a crash of the process at any moment), and is
+// reported to the trace as a "set" event. Main thread only.
 class Settings {
  public:
   static Settings& instance();
 
-  // Opens (or creates) the store in dir; a store that cannot be read is moved
-  // aside and a fresh one started. Until opened, values live in memory only.
+  // Opens (or creates) the store file "settings.sqlite" in dir, which is created
+  // if missing. A file that is not a sound store is renamed "settings.sqlite.broken-N"
+  // with one log line and a fresh store started. False (and the store left as
+  // it was) only when no store can be made in dir. Until opened, and again after
+  // close(), values live in memory only and start empty.
   bool open(const std::string& dir);
   void close();
 

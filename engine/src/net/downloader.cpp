@@ -1,0 +1,144 @@
+#include "engine/net/downloader.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+#include "engine/base/trace.hpp"
+#include "net/transfer_pump.hpp"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+struct Downloader::State {
+  Downloader* owner;  // null once the downloader is gone
+  double connectTimeout = 30;
+  std::size_t maxFileBytes = 16 << 20;
+};
+
+namespace {
+
+// A file that stops arriving for this long fails, so that no download hangs.
+constexpr long kStallSeconds = 30;
+
+struct Batch {
+  std::string id;
+  std::size_t remaining;
+  bool failed = false;
+};
+
+class FileDownload : public net::Transfer {
+ public:
+  FileDownload(std::shared_ptr<Downloader::State> state, std::shared_ptr<Batch> batch, DownloadUnit unit)
+      : state_(std::move(state)), batch_(std::move(batch)), unit_(std::move(unit)) {}
+
+  ~FileDownload() override { discard(); }
+
+  bool wanted() const override { return state_->owner != nullptr; }
+
+  bool start(CURL* easy) override {
+    trace::download(unit_.sourceUrl, unit_.storagePath);
+    std::error_code ec;
+    const fs::path target(unit_.storagePath);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    temp_ = unit_.storagePath + ".partXXXXXX";
+    const int fd = mkstemp(temp_.data());
+    file_ = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+    if (!file_) {
+      if (fd >= 0) ::close(fd);
+      fail(0, "cannot create " + temp_ + ": " + std::strerror(errno));
+      return false;
+    }
+    easy_ = easy;
+    budget_ = net::ByteBudget(state_->maxFileBytes);
+    net::applyLimits(easy, {state_->connectTimeout, 0, state_->maxFileBytes});
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(easy, CURLOPT_URL, unit_.sourceUrl.c_str());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &FileDownload::receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    return true;
+  }
+
+  void progressed() override {
+    if (budget_.used() == reported_) return;
+    reported_ = budget_.used();
+    curl_off_t total = 0;
+    curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    DownloadProgress progress{unit_, batch_->id, reported_, total > 0 ? static_cast<std::size_t>(total) : 0};
+    if (auto fn = state_->owner->onProgress) fn(progress);
+  }
+
+  void finished(CURLcode result, long status) override {
+    easy_ = nullptr;
+    std::string problem = net::failureText(result, status, budget_);
+    const bool closed = std::fclose(std::exchange(file_, nullptr)) == 0;
+    if (problem.empty() && !closed) problem = "cannot write " + temp_;
+    if (problem.empty() && std::rename(temp_.c_str(), unit_.storagePath.c_str()) != 0) {
+      problem = "cannot rename into " + unit_.storagePath + ": " + std::strerror(errno);
+    }
+    if (!problem.empty()) {
+      fail(status, problem);
+      return;
+    }
+    temp_.clear();
+    if (auto fn = state_->owner->onSuccess) fn(unit_.sourceUrl, unit_.storagePath, unit_.customId);
+    if (--batch_->remaining == 0 && !batch_->failed && state_->owner) {
+      if (auto fn = state_->owner->onSuccess) fn("", "", batch_->id);
+    }
+  }
+
+ private:
+  static std::size_t receive(char* data, std::size_t, std::size_t n, void* self) {
+    auto* d = static_cast<FileDownload*>(self);
+    if (!d->budget_.take(n)) return 0;
+    return std::fwrite(data, 1, n, d->file_);
+  }
+
+  void fail(long status, std::string message) {
+    discard();
+    batch_->failed = true;
+    --batch_->remaining;
+    if (!state_->owner) return;
+    if (auto fn = state_->owner->onError) fn(DownloadError{unit_, batch_->id, status, std::move(message)});
+  }
+
+  // Removes the temporary file, if one is left.
+  void discard() {
+    if (file_) std::fclose(std::exchange(file_, nullptr));
+    if (!temp_.empty()) std::remove(temp_.c_str());
+    temp_.clear();
+  }
+
+  std::shared_ptr<Downloader::State> state_;
+  std::shared_ptr<Batch> batch_;
+  DownloadUnit unit_;
+  std::string temp_;
+  std::FILE* file_ = nullptr;
+  CURL* easy_ = nullptr;
+  net::ByteBudget budget_{0};
+  std::size_t reported_ = 0;
+};
+
+}  // namespace
+
+Downloader::Downloader() : state_(std::make_shared<State>(State{this})) {}
+Downloader::~Downloader() { state_->owner = nullptr; }
+
+void Downloader::setConnectionTimeout(double seconds) { state_->connectTimeout = seconds; }
+void Downloader::setMaxFileBytes(std::size_t bytes) { state_->maxFileBytes = bytes; }
+
+void Downloader::downloadAsync(std::vector<DownloadUnit> units, std::string batchId) {
+  if (units.empty()) return;
+  auto batch = std::make_shared<Batch>(Batch{std::move(batchId), units.size()});
+  for (auto& unit : units) {
+    net::TransferPump::instance().add(std::make_unique<FileDownload>(state_, batch, std::move(unit)));
+  }
+}
+
+}  // namespace engine

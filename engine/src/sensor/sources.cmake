@@ -1,0 +1,1 @@
+target_sources(glimmora_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/accelerometer.cpp)
