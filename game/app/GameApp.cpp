@@ -1,9 +1,24 @@
 #include "game/app/GameApp.hpp"
 
+#include "engine/files/file_utils.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/app/Policy.hpp"
+#include "game/app/SettingsKeys.hpp"
+#include "game/bridge/SendMessageWithParams.hpp"
 
 namespace game {
+
+namespace {
+constexpr const char* kSearchPaths[] = {"Armatures", "misc", "scenes", "sounds", "promotion"};
+
+// Per-run flags, cleared in this order before any scene reads them.
+const BoolKey* const kPerRunFlags[] = {
+    &keys::selectionCheck, &keys::Check1,        &keys::Check2,        &keys::Check3,
+    &keys::Check4,         &keys::video10Viewed, &keys::video20Viewed, &keys::video30Viewed,
+    &keys::internetoff,    &keys::privacyload,   &keys::downloadBigBanner, &keys::downloadmoreapps,
+};
+}  // namespace
 
 engine::ContextAttributes GameApp::contextAttributes() const { return {8, 8, 8, 8, 24, 8}; }
 
@@ -12,7 +27,16 @@ bool GameApp::applicationDidFinishLaunching() {
   director.setDisplayStats(false);
   director.setAnimationInterval(1.0 / 30.0);
   director.setDesignResolutionSize({960, 640});
-  director.runWithScene(engine::Scene::create());
+  for (const char* path : kSearchPaths) engine::FileUtils::instance().addSearchPath(path);
+
+  write(keys::justOnce, true);
+  // Building the policy layer writes its own per-run settings here, before the rest.
+  engine::Ptr<engine::Scene> first = Policy::createScene();
+  write(keys::isAdLoaded, false);
+  write(keys::unityAdLoaded, false);
+  SendMessageWithParams("loadAdMobBanner", nullptr);
+  for (const BoolKey* flag : kPerRunFlags) write(*flag, false);
+  director.runWithScene(first);
   return true;
 }
 

@@ -1,1 +1,5 @@
-target_sources(glimmora_game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/GameApp.cpp)
+target_sources(glimmora_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/GameApp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NativeInit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Policy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Splash.cpp)

@@ -1,0 +1,1 @@
+target_sources(glimmora_game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/MainMenu.cpp)
