@@ -20,6 +20,8 @@ class Sprite : public Node {
   const std::string& imageName() const { return imageName_; }
   Texture* texture() const { return texture_.get(); }
   void setTexture(Ptr<Texture> texture);
+  // The whole picture over the content size, tinted by color().
+  void draw(Renderer& renderer, const Affine& world, double opacity) override;
 
   Sprite();
 

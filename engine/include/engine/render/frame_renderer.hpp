@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,14 +11,26 @@ namespace engine {
 
 class Window;
 
+// What the last drawFrame() did, for benchmarks and diagnostics.
+struct FrameStats {
+  std::size_t quads = 0;     // textured and coloured quads drawn
+  std::size_t batches = 0;   // draw calls those quads were grouped into
+  std::size_t textures = 0;  // GPU copies of textures held after the frame
+};
+
 // Draws the director's running scene into a target through SDL_Renderer:
 // a software surface when headless, the window's accelerated renderer otherwise.
 // The design area (960 x 640) is stretched over the whole target (exact fit).
+// Each engine Texture is uploaded once per FrameRenderer, on first use, and its
+// copy is released after the Texture is destroyed.
 class FrameRenderer {
  public:
   virtual ~FrameRenderer() = default;
 
+  // Null, with a log line, when SDL cannot make the target.
   static std::unique_ptr<FrameRenderer> createSoftware(int widthPixels, int heightPixels);
+  // Draws into the SDL window behind window.nativeHandle(), which must outlive
+  // the renderer; follows the window's size from frame to frame.
   static std::unique_ptr<FrameRenderer> createForWindow(Window& window);
 
   // Draws one frame and presents it; then completes the captures that were
@@ -25,12 +38,16 @@ class FrameRenderer {
   virtual void drawFrame() = 0;
   // True while a capture waits for a frame to be drawn (headless runs draw only then).
   virtual bool wantsFrame() const = 0;
+  virtual FrameStats lastFrameStats() const = 0;
 };
 
-// Screen capture: the frame after the next drawn frame is written as a PNG at
-// the writable path plus filename; then done runs on the main thread with
-// success and the full path. A capture that cannot be written reports false and
-// leaves no broken file behind.
+// Screen capture: the next frame that a FrameRenderer draws is read back and
+// written as a PNG at the writable path plus filename, through a temporary file
+// in the same directory, so a failed write leaves no broken file behind. Then
+// the trace records it and done runs on the main thread with success and the
+// full path. A capture asked for from within done waits for the frame after.
 void captureScreen(std::function<void(bool ok, const std::string& path)> done, const std::string& filename);
+// Forgets waiting captures without running them; for tests and a fresh start.
+void cancelScreenCaptures();
 
 }  // namespace engine

@@ -1,0 +1,86 @@
+#include <SDL.h>
+
+#include <optional>
+
+#include "engine/app/window.hpp"
+#include "engine/base/log.hpp"
+#include "engine/render/frame_renderer.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/scene/scene.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "render/capture_queue.hpp"
+#include "render/draw_scene.hpp"
+
+namespace engine {
+namespace {
+
+// Owns the SDL_Renderer and, headless, the surface it draws on.
+class SdlFrameRenderer final : public FrameRenderer {
+ public:
+  SdlFrameRenderer(SDL_Renderer* target, SDL_Surface* surface)
+      : target_(target), surface_(surface), renderer_(std::make_unique<sdl::SdlRenderer>(target)) {}
+  ~SdlFrameRenderer() override {
+    renderer_.reset();
+    SDL_DestroyRenderer(target_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+
+  void drawFrame() override {
+    std::vector<capture::Request> captures = capture::takePending();
+    renderer_->beginFrame(Director::instance().designSize());
+    if (Scene* scene = Director::instance().runningScene()) drawScene(*renderer_, *scene);
+    renderer_->endFrame();
+    std::optional<Image> frame;
+    if (!captures.empty()) frame = readBack();
+    SDL_RenderPresent(target_);
+    capture::complete(std::move(captures), frame ? &*frame : nullptr);
+  }
+
+  bool wantsFrame() const override { return capture::pending(); }
+  FrameStats lastFrameStats() const override { return renderer_->stats(); }
+
+ private:
+  std::optional<Image> readBack() {
+    Image image;
+    SDL_GetRendererOutputSize(target_, &image.width, &image.height);
+    image.rgba.resize(std::size_t(image.width) * image.height * 4);
+    if (SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) != 0) {
+      logError("capture", std::string("cannot read the frame back: ") + SDL_GetError());
+      return std::nullopt;
+    }
+    return image;
+  }
+
+  SDL_Renderer* target_;
+  SDL_Surface* surface_;
+  std::unique_ptr<sdl::SdlRenderer> renderer_;
+};
+
+}  // namespace
+
+std::unique_ptr<FrameRenderer> FrameRenderer::createSoftware(int widthPixels, int heightPixels) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, widthPixels, heightPixels, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* target = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!target) {
+    logError("render", std::string("cannot make a software renderer: ") + SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::make_unique<SdlFrameRenderer>(target, surface);
+}
+
+std::unique_ptr<FrameRenderer> FrameRenderer::createForWindow(Window& window) {
+  auto* sdlWindow = static_cast<SDL_Window*>(window.nativeHandle());
+  SDL_Renderer* target = sdlWindow ? SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  if (sdlWindow && !target) {
+    logInfo("render", std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    target = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!target) {
+    logError("render", std::string("cannot make a renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  return std::make_unique<SdlFrameRenderer>(target, nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "platform/sdl/sdl_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+namespace {
+
+SDL_BlendMode toSdl(BlendMode mode) {
+  return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_FPoint toPoint(Vec2 p) { return {float(p.x), float(p.y)}; }
+
+SDL_Texture* makeWhite(SDL_Renderer* target) {
+  SDL_Texture* white = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  const std::uint32_t pixel = 0xffffffff;
+  if (white) SDL_UpdateTexture(white, nullptr, &pixel, 4);
+  return white;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* target)
+    : target_(target), textures_(target), texts_(target), white_(makeWhite(target)) {}
+
+SdlRenderer::~SdlRenderer() {
+  if (white_) SDL_DestroyTexture(white_);
+}
+
+void SdlRenderer::beginFrame(Size design) {
+  textures_.releaseDead();
+  stats_ = {};
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(target_, &w, &h);
+  // Design y points up and pixel rows go down.
+  designToPixels_ = {w / design.width, 0, 0, -h / design.height, 0, double(h)};
+  pixelsPerPoint_ = h / design.height;
+  SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+  SDL_RenderClear(target_);
+}
+
+void SdlRenderer::endFrame() {
+  flush();
+  texts_.endFrame();
+}
+
+FrameStats SdlRenderer::stats() const {
+  FrameStats s = stats_;
+  s.textures = textures_.size() + texts_.size();
+  return s;
+}
+
+void SdlRenderer::drawTexture(const Texture& texture, const Affine& world, const Rect& rect, const Rect& part,
+                              Color tint, double opacity) {
+  if (SDL_Texture* copy = textures_.find(texture)) addQuad(copy, world, rect, part, tint, opacity);
+}
+
+void SdlRenderer::fillRect(const Affine& world, const Rect& rect, Color colour, double opacity) {
+  if (white_) addQuad(white_, world, rect, {{0, 0}, {1, 1}}, colour, opacity);
+}
+
+void SdlRenderer::drawText(const TextStyle& style, std::string_view text, const Affine& world, Color colour,
+                           double opacity) {
+  const int pixelSize = std::max(1, int(std::lround(style.size * pixelsPerPoint_)));
+  const TextCache::Rendered* rendered = texts_.find(style, pixelSize, text);
+  if (!rendered) return;
+  const Size box{rendered->width / pixelsPerPoint_, rendered->height / pixelsPerPoint_};
+  addQuad(rendered->texture, world, {{0, 0}, box}, {{0, 0}, {1, 1}}, colour, opacity);
+}
+
+void SdlRenderer::addQuad(SDL_Texture* texture, const Affine& world, const Rect& rect, const Rect& part,
+                          Color colour, double opacity) {
+  const double alpha = std::clamp(colour.a * opacity, 0.0, 255.0);
+  if (alpha < 0.5) return;
+  if (texture != batchTexture_ || blend_ != batchBlend_) {
+    flush();
+    batchTexture_ = texture;
+    batchBlend_ = blend_;
+  }
+  const Affine toPixels = designToPixels_ * world;
+  const SDL_Color c{colour.r, colour.g, colour.b, std::uint8_t(std::lround(alpha))};
+  // Node space has y up, so the rectangle's top edge (maxY) takes the picture's top row (part.minY).
+  const Vec2 corners[4] = {{rect.minX(), rect.maxY()}, {rect.maxX(), rect.maxY()},
+                           {rect.maxX(), rect.minY()}, {rect.minX(), rect.minY()}};
+  const Vec2 texels[4] = {{part.minX(), part.minY()}, {part.maxX(), part.minY()},
+                          {part.maxX(), part.maxY()}, {part.minX(), part.maxY()}};
+  const int first = int(vertices_.size());
+  for (int i = 0; i < 4; ++i) {
+    vertices_.push_back({toPoint(toPixels.apply(corners[i])), c, toPoint(texels[i])});
+  }
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
+  ++stats_.quads;
+}
+
+void SdlRenderer::flush() {
+  if (indices_.empty()) return;
+  SDL_SetTextureBlendMode(batchTexture_, toSdl(batchBlend_));
+  SDL_RenderGeometry(target_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                     int(indices_.size()));
+  ++stats_.batches;
+  vertices_.clear();
+  indices_.clear();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/render/frame_renderer.hpp"
+#include "engine/render/renderer.hpp"
+#include "platform/sdl/text_cache.hpp"
+#include "platform/sdl/texture_table.hpp"
+
+namespace engine::sdl {
+
+// The Renderer over an SDL_Renderer, which it does not own. Quads are gathered
+// into one SDL_RenderGeometry call for as long as texture and blend mode stay
+// the same.
+class SdlRenderer final : public Renderer {
+ public:
+  explicit SdlRenderer(SDL_Renderer* target);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Clears the target and stretches design (points) over its whole output.
+  void beginFrame(Size design);
+  // Sends what is still gathered.
+  void endFrame();
+  FrameStats stats() const;
+
+  void setBlendMode(BlendMode mode) override { blend_ = mode; }
+  void drawTexture(const Texture& texture, const Affine& world, const Rect& rect, const Rect& part, Color tint,
+                   double opacity) override;
+  void fillRect(const Affine& world, const Rect& rect, Color colour, double opacity) override;
+  void drawText(const TextStyle& style, std::string_view text, const Affine& world, Color colour,
+                double opacity) override;
+
+ private:
+  void addQuad(SDL_Texture* texture, const Affine& world, const Rect& rect, const Rect& part, Color colour,
+               double opacity);
+  void flush();
+
+  SDL_Renderer* target_;
+  TextureTable textures_;
+  TextCache texts_;
+  // Fills are drawn as this 1 x 1 white picture tinted: SDL's software renderer
+  // ignores additive blending for untextured rectangles.
+  SDL_Texture* white_;
+  Affine designToPixels_;
+  double pixelsPerPoint_ = 1;  // vertical, for rasterising text sharply
+  BlendMode blend_ = BlendMode::Normal;
+
+  SDL_Texture* batchTexture_ = nullptr;
+  BlendMode batchBlend_ = BlendMode::Normal;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  FrameStats stats_;
+};
+
+}  // namespace engine::sdl

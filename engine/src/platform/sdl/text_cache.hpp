@@ -1,0 +1,50 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "engine/render/renderer.hpp"
+
+namespace engine::sdl {
+
+// Text rasterised in white (the renderer tints it), one texture per font, pixel
+// size and string. Text not drawn during a frame is dropped at its end, so
+// changing labels do not pile up.
+class TextCache {
+ public:
+  explicit TextCache(SDL_Renderer* renderer);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  struct Rendered {
+    SDL_Texture* texture = nullptr;
+    int width = 0;  // pixels
+    int height = 0;
+  };
+  // Null for empty text and for text that cannot be rendered.
+  const Rendered* find(const TextStyle& style, int pixelSize, std::string_view text);
+  void endFrame();
+  std::size_t size() const { return texts_.size(); }
+
+ private:
+  using FontKey = std::tuple<std::string, int, bool>;  // path, pixel size, bold
+  struct Entry {
+    Rendered rendered;
+    bool used = true;
+  };
+
+  TTF_Font* font(const FontKey& key);
+
+  SDL_Renderer* renderer_;
+  bool ttfReady_;
+  std::map<FontKey, TTF_Font*> fonts_;  // null for a font that failed to open
+  std::map<std::tuple<FontKey, std::string>, Entry, std::less<>> texts_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,292 @@
+#include <vector>
+
+#include "engine/scene/transition.hpp"
+#include "engine/render_fixture.hpp"
+
+namespace render_test {
+namespace {
+
+struct Probe {
+  Vec2 design;
+  Color expected;
+};
+
+// 40 x 40 pixels: red, green over blue, white (top-left, top-right, bottom-left, bottom-right).
+Color quadrant(int x, int y) {
+  if (y < 20) return x < 20 ? kRed : kGreen;
+  return x < 20 ? kBlue : kWhite;
+}
+
+// 40 x 20 pixels: left half red, right half green.
+Color halves(int x, int) { return x < 20 ? kRed : kGreen; }
+
+using RenderDraw = RenderFixture;
+
+TEST_F(RenderDraw, SpriteLandsUprightWhereItsPositionSaysOnEveryTargetSize) {
+  writePicture("quadrants.png", 40, 40, quadrant);
+  addSprite("quadrants.png", {200, 150});
+  const std::vector<Probe> probes = {
+      {{190, 160}, kRed},   {{210, 160}, kGreen}, {{190, 140}, kBlue},  {{210, 140}, kWhite},
+      {{170, 150}, kBlack}, {{230, 150}, kBlack}, {{200, 120}, kBlack}, {{200, 180}, kBlack},
+  };
+  // The second and third stretch the axes unequally.
+  for (auto [w, h] : {std::pair{960, 640}, std::pair{480, 320}, std::pair{1200, 320}, std::pair{320, 640}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    auto renderer = FrameRenderer::createSoftware(w, h);
+    ASSERT_TRUE(renderer);
+    const Image frame = shoot(*renderer);
+    ASSERT_EQ(frame.width, w);
+    ASSERT_EQ(frame.height, h);
+    for (const Probe& p : probes) {
+      EXPECT_TRUE(near(at(frame, p.design), p.expected)) << "at " << p.design.x << "," << p.design.y;
+    }
+  }
+}
+
+TEST_F(RenderDraw, HiddenNodeIsNotDrawnNorAreItsChildren) {
+  writeSolid("red.png", 40, 40, kRed);
+  writeSolid("green.png", 40, 40, kGreen);
+  auto hidden = addSprite("red.png", {100, 100});
+  hidden->setVisible(false);
+  auto child = Sprite::create("green.png");
+  child->setPosition({120, 20});  // parent space: design (200, 100)
+  hidden->addChild(child);
+  addSprite("green.png", {300, 100});
+
+  auto renderer = FrameRenderer::createSoftware(960, 640);
+  const Image frame = shoot(*renderer);
+  EXPECT_TRUE(near(at(frame, {100, 100}), kBlack));
+  EXPECT_TRUE(near(at(frame, {200, 100}), kBlack));
+  EXPECT_TRUE(near(at(frame, {300, 100}), kGreen));
+}
+
+TEST_F(RenderDraw, OpacityTintAndCascadeMultiply) {
+  struct Case {
+    const char* name;
+    std::uint8_t parentOpacity, ownOpacity;
+    Color tint;
+    Color under, expected;
+  };
+  const Case cases[] = {
+      {"opaque", 255, 255, kWhite, kBlue, kWhite},
+      {"half over blue", 255, 128, kWhite, kBlue, {128, 128, 255, 255}},
+      {"half of half", 128, 128, kWhite, kBlack, {64, 64, 64, 255}},
+      {"parent half", 128, 255, kWhite, kBlack, {128, 128, 128, 255}},
+      {"tint", 255, 255, {0, 128, 255, 255}, kBlack, {0, 128, 255, 255}},
+      {"tinted half over red", 255, 128, {0, 0, 255, 255}, kRed, {127, 0, 128, 255}},
+  };
+  writeSolid("white.png", 40, 40, kWhite);
+  auto renderer = FrameRenderer::createSoftware(480, 320);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene_->removeAllChildren();
+    scene_->addChild(Paint::create({{0, 0}, {960, 640}}, c.under));
+    auto parent = Node::create();
+    parent->setOpacity(c.parentOpacity);
+    scene_->addChild(parent);
+    auto sprite = Sprite::create("white.png");
+    sprite->setPosition({480, 320});
+    sprite->setOpacity(c.ownOpacity);
+    sprite->setColor(c.tint);
+    parent->addChild(sprite);
+    EXPECT_TRUE(near(at(shoot(*renderer), {480, 320}), c.expected));
+  }
+}
+
+TEST_F(RenderDraw, ZOrderDecidesWhichOverlappingSpriteIsOnTop) {
+  struct Case {
+    const char* name;
+    bool greenIsChildOfRed;
+    int redZ, greenZ;
+    double redGlobalZ;
+    Color expected;
+  };
+  const Case cases[] = {
+      {"later sibling on top", false, 0, 0, 0, kGreen},
+      {"higher local z on top", false, 1, 0, 0, kRed},
+      {"global z over tree order", false, 0, 5, 1, kRed},
+      {"child over its parent", true, 0, 0, 0, kGreen},
+      {"negative z child behind its parent", true, 0, -1, 0, kRed},
+  };
+  writeSolid("red.png", 40, 40, kRed);
+  writeSolid("green.png", 40, 40, kGreen);
+  auto renderer = FrameRenderer::createSoftware(480, 320);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene_->removeAllChildren();
+    auto red = Sprite::create("red.png");
+    red->setPosition({480, 320});
+    red->setGlobalZOrder(c.redGlobalZ);
+    scene_->addChild(red, c.redZ);
+    auto green = Sprite::create("green.png");
+    if (c.greenIsChildOfRed) {
+      green->setPosition({20, 20});
+      red->addChild(green, c.greenZ);
+    } else {
+      green->setPosition({480, 320});
+      scene_->addChild(green, c.greenZ);
+    }
+    EXPECT_TRUE(near(at(shoot(*renderer), {480, 320}), c.expected));
+  }
+}
+
+TEST_F(RenderDraw, RotationAndScaleTurnThePictureAboutItsAnchor) {
+  struct Case {
+    const char* name;
+    double rotation, scaleX, scaleY;
+    std::vector<Probe> probes;
+  };
+  // The picture is 40 x 20 points, red on its left, centred on (480, 320).
+  const std::vector<Case> cases = {
+      {"a quarter turn clockwise puts the left half on top", 90, 2, 2,
+       {{{480, 350}, kRed}, {{480, 290}, kGreen}, {{510, 320}, kBlack}, {{480, 370}, kBlack}}},
+      {"a half turn swaps the halves", 180, 1, 1, {{{470, 320}, kGreen}, {{490, 320}, kRed}}},
+      {"x and y scale apart", 0, 2, 1,
+       {{{450, 320}, kRed}, {{510, 320}, kGreen}, {{480, 335}, kBlack}, {{530, 320}, kBlack}}},
+      {"mirrored by a negative scale", 0, -1, 1, {{{470, 320}, kGreen}, {{490, 320}, kRed}}},
+  };
+  writePicture("halves.png", 40, 20, halves);
+  auto sprite = addSprite("halves.png", {480, 320});
+  auto renderer = FrameRenderer::createSoftware(960, 640);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sprite->setRotation(c.rotation);
+    sprite->setScale(c.scaleX, c.scaleY);
+    const Image frame = shoot(*renderer);
+    for (const Probe& p : c.probes) {
+      EXPECT_TRUE(near(at(frame, p.design), p.expected)) << "at " << p.design.x << "," << p.design.y;
+    }
+  }
+}
+
+TEST_F(RenderDraw, AdditiveBlendAddsAndTheNextNodeDrawsNormallyAgain) {
+  writeSolid("white.png", 40, 40, kWhite);
+  scene_->addChild(Paint::create({{0, 0}, {960, 640}}, {100, 0, 0, 255}));
+  scene_->addChild(Paint::create({{0, 0}, {480, 640}}, {0, 100, 0, 255}, BlendMode::Additive));
+  // A sprite sets no blend mode of its own.
+  auto sprite = addSprite("white.png", {200, 100});
+  sprite->setColor({0, 0, 200, 255});
+  sprite->setOpacity(128);
+
+  auto renderer = FrameRenderer::createSoftware(480, 320);
+  const Image frame = shoot(*renderer);
+  EXPECT_TRUE(near(at(frame, {200, 300}), {100, 100, 0, 255}));
+  EXPECT_TRUE(near(at(frame, {700, 300}), {100, 0, 0, 255}));
+  EXPECT_TRUE(near(at(frame, {200, 100}), {50, 50, 100, 255}));
+}
+
+TEST_F(RenderDraw, FadeDrawsTheSceneItShowsUnderItsColour) {
+  scene_->addChild(Paint::create({{0, 0}, {960, 640}}, kRed));
+  auto next = Scene::create();
+  next->addChild(Paint::create({{0, 0}, {960, 640}}, kBlue));
+  auto fade = TransitionFade::create(0.4, next, kWhite);
+  Director::instance().replaceScene(fade);
+  auto renderer = FrameRenderer::createSoftware(480, 320);
+
+  const auto overlaid = [](Color under, double opacity) {
+    const auto mix = [opacity](int c) { return std::uint8_t(c + (255 - c) * opacity + 0.5); };
+    return Color{mix(under.r), mix(under.g), mix(under.b), 255};
+  };
+  bool sawOld = false, sawNew = false;
+  for (int frame = 0; frame < 14; ++frame) {
+    Director::instance().mainLoop();
+    const Image shot = shoot(*renderer);
+    if (Director::instance().runningScene() != fade.get()) {
+      EXPECT_TRUE(near(at(shot, {480, 320}), kBlue)) << "after the fade";
+      continue;
+    }
+    const bool old = fade->sceneToDraw() == scene_.get();
+    (old ? sawOld : sawNew) = true;
+    SCOPED_TRACE(testing::Message() << "frame " << frame << ", overlay " << fade->overlayOpacity());
+    EXPECT_TRUE(near(at(shot, {480, 320}), overlaid(old ? kRed : kBlue, fade->overlayOpacity())));
+  }
+  EXPECT_TRUE(sawOld);
+  EXPECT_TRUE(sawNew);
+}
+
+TEST_F(RenderDraw, TextIsDrawnInItsColourInsideItsBoxAboveTheOrigin) {
+  class Caption : public Node {
+   public:
+    std::string text;
+    void draw(Renderer& renderer, const Affine& world, double opacity) override {
+      renderer.drawText({.fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", .size = 40}, text, world,
+                        {255, 255, 0, 255}, opacity);
+    }
+  };
+  auto caption = make<Caption>();
+  caption->setPosition({100, 100});
+  scene_->addChild(caption);
+  auto renderer = FrameRenderer::createSoftware(960, 640);
+
+  // The design-space box around the lit pixels, at one pixel per point.
+  struct Extent {
+    double minX = 1e9, minY = 1e9, maxX = -1, maxY = -1;
+    double height() const { return maxY - minY; }
+  };
+  const auto litExtent = [&](const std::string& text) {
+    caption->text = text;
+    const Image frame = shoot(*renderer);
+    Extent lit;
+    bool yellow = false;
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) {
+        const std::uint8_t* p = frame.pixel(x, y);
+        if (p[0] < 40) continue;
+        yellow |= p[0] > 250 && p[1] > 250 && p[2] < 5;
+        lit = {std::min(lit.minX, double(x)), std::min(lit.minY, 639.0 - y), std::max(lit.maxX, x + 1.0),
+               std::max(lit.maxY, 640.0 - y)};
+      }
+    }
+    EXPECT_TRUE(yellow) << text;
+    return lit;
+  };
+  const Extent one = litExtent("Hello");
+  EXPECT_GE(one.minX, 100);
+  EXPECT_LT(one.minX, 110);
+  EXPECT_GT(one.maxX - one.minX, 80);
+  EXPECT_GE(one.minY, 100);
+  EXPECT_LT(one.maxY, 100 + 40 * 1.3);
+  EXPECT_GT(one.height(), 20);
+  const Extent two = litExtent("Hello\nHello");
+  EXPECT_GE(two.minY, 100);
+  EXPECT_GT(two.height(), one.height() + 30) << "the second line adds a line's height";
+}
+
+TEST_F(RenderDraw, TextureDroppedFromTheCacheKeepsDrawingUntilItsSpriteGoes) {
+  writeSolid("red.png", 40, 40, kRed);
+  auto sprite = addSprite("red.png", {100, 100});
+  auto renderer = FrameRenderer::createSoftware(480, 320);
+  EXPECT_TRUE(near(at(shoot(*renderer), {100, 100}), kRed));
+
+  TextureCache::instance().removeAllTextures();
+  EXPECT_TRUE(near(at(shoot(*renderer), {100, 100}), kRed));
+  EXPECT_EQ(renderer->lastFrameStats().textures, 1u);
+
+  // With the last holder gone the copy goes too, and a new texture (perhaps at the
+  // same address) brings its own picture, not the old one.
+  sprite->removeFromParent();
+  sprite = nullptr;
+  writeSolid("red.png", 40, 40, kGreen);
+  renderer->drawFrame();
+  EXPECT_EQ(renderer->lastFrameStats().textures, 0u);
+  addSprite("red.png", {100, 100});
+  EXPECT_TRUE(near(at(shoot(*renderer), {100, 100}), kGreen));
+}
+
+TEST_F(RenderDraw, QuadsOfOneTextureGoOutInOneBatch) {
+  writeSolid("red.png", 8, 8, kRed);
+  writeSolid("green.png", 8, 8, kGreen);
+  for (int i = 0; i < 50; ++i) addSprite("red.png", {10.0 + i * 12, 100});
+  auto renderer = FrameRenderer::createSoftware(480, 320);
+  renderer->drawFrame();
+  EXPECT_EQ(renderer->lastFrameStats().quads, 50u);
+  EXPECT_EQ(renderer->lastFrameStats().batches, 1u);
+
+  addSprite("green.png", {10, 200});
+  addSprite("red.png", {30, 200});
+  renderer->drawFrame();
+  EXPECT_EQ(renderer->lastFrameStats().batches, 3u);
+}
+
+}  // namespace
+}  // namespace render_test

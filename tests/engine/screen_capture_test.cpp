@@ -1,0 +1,140 @@
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/trace.hpp"
+#include "engine/render_fixture.hpp"
+
+namespace render_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Done {
+  int calls = 0;
+  bool ok = false;
+  std::string path;
+  auto handler() {
+    return [this](bool success, const std::string& written) {
+      ++calls;
+      ok = success;
+      path = written;
+    };
+  }
+};
+
+// Files in a directory, by name.
+std::vector<std::string> filesIn(const fs::path& dir) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class ScreenCapture : public RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    ASSERT_TRUE(trace::open((dir_ / "trace.jsonl").string()));
+  }
+  void TearDown() override {
+    trace::close();
+    RenderFixture::TearDown();
+  }
+  std::string traceText() {
+    std::ifstream in(dir_ / "trace.jsonl");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+};
+
+TEST_F(ScreenCapture, WritesTheNextDrawnFrameThenReports) {
+  writeSolid("red.png", 40, 40, kRed);
+  addSprite("red.png", {100, 100});
+  auto renderer = FrameRenderer::createSoftware(480, 320);
+  EXPECT_FALSE(renderer->wantsFrame());
+
+  Done done;
+  captureScreen(done.handler(), "shot.png");
+  EXPECT_TRUE(renderer->wantsFrame());
+  Director::instance().mainLoop();
+  EXPECT_EQ(done.calls, 0) << "stepping the scene draws nothing";
+
+  renderer->drawFrame();
+  ASSERT_EQ(done.calls, 1);
+  EXPECT_TRUE(done.ok);
+  EXPECT_EQ(done.path, FileUtils::instance().writablePath() + "shot.png");
+  EXPECT_FALSE(renderer->wantsFrame());
+  const auto shot = loadImage(done.path);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width, 480);
+  EXPECT_EQ(shot->height, 320);
+  EXPECT_TRUE(near(at(*shot, {100, 100}), kRed));
+  EXPECT_EQ(shot->pixel(0, 0)[3], 255) << "the picture is opaque";
+  EXPECT_EQ(filesIn(dir_ / "out"), std::vector<std::string>{"shot.png"});
+  EXPECT_NE(traceText().find(R"("ev":"capture","ok":true,"path":")" + done.path + "\""), std::string::npos)
+      << traceText();
+
+  renderer->drawFrame();
+  EXPECT_EQ(done.calls, 1) << "a capture completes once";
+}
+
+TEST_F(ScreenCapture, CaptureAskedForByTheHandlerTakesTheFrameAfterAndReplacesTheFile) {
+  writeSolid("red.png", 40, 40, kRed);
+  auto sprite = addSprite("red.png", {100, 100});
+  auto renderer = FrameRenderer::createSoftware(480, 320);
+
+  Done second;
+  std::string firstPath;
+  captureScreen(
+      [&](bool ok, const std::string& path) {
+        ASSERT_TRUE(ok);
+        firstPath = path;
+        EXPECT_TRUE(near(at(loadImage(path).value(), {100, 100}), kRed));
+        sprite->setVisible(false);
+        captureScreen(second.handler(), "shot.png");
+      },
+      "shot.png");
+  renderer->drawFrame();
+  ASSERT_FALSE(firstPath.empty());
+  EXPECT_EQ(second.calls, 0);
+  EXPECT_TRUE(renderer->wantsFrame());
+
+  renderer->drawFrame();
+  ASSERT_EQ(second.calls, 1);
+  EXPECT_EQ(second.path, firstPath);
+  EXPECT_TRUE(near(at(loadImage(second.path).value(), {100, 100}), kBlack));
+  EXPECT_EQ(filesIn(dir_ / "out"), std::vector<std::string>{"shot.png"});
+}
+
+TEST_F(ScreenCapture, UnwritablePlaceReportsFalseAndLeavesNoFile) {
+  struct Case {
+    const char* name;
+    std::string writable;  // relative to the test directory
+    std::string filename;
+  };
+  std::ofstream(dir_ / "plain-file") << "not a directory";
+  const Case cases[] = {
+      {"writable path below a file", "plain-file/data", "shot.png"},
+      {"missing subdirectory", "out", "missing/shot.png"},
+  };
+  auto renderer = FrameRenderer::createSoftware(480, 320);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FileUtils::instance().setWritablePath((dir_ / c.writable).string());
+    Done done;
+    captureScreen(done.handler(), c.filename);
+    renderer->drawFrame();
+    ASSERT_EQ(done.calls, 1);
+    EXPECT_FALSE(done.ok);
+    EXPECT_EQ(done.path, FileUtils::instance().writablePath() + c.filename);
+    EXPECT_FALSE(fs::exists(done.path));
+    EXPECT_FALSE(fs::exists(done.path + ".partial"));
+    EXPECT_NE(traceText().find(R"("ev":"capture","ok":false,"path":")" + done.path + "\""), std::string::npos);
+  }
+  EXPECT_EQ(filesIn(dir_ / "out"), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace render_test
