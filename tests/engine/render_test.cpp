@@ -205,15 +205,7 @@ TEST_F(RenderDraw, FadeDrawsTheSceneItShowsUnderItsColour) {
 }
 
 TEST_F(RenderDraw, TextIsDrawnInItsColourInsideItsBoxAboveTheOrigin) {
-  class Caption : public Node {
-   public:
-    std::string text;
-    void draw(Renderer& renderer, const Affine& world, double opacity) override {
-      renderer.drawText({.fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", .size = 40}, text, world,
-                        {255, 255, 0, 255}, opacity);
-    }
-  };
-  auto caption = make<Caption>();
+  auto caption = Caption::create("", 40, {255, 255, 0, 255});
   caption->setPosition({100, 100});
   scene_->addChild(caption);
   auto renderer = FrameRenderer::createSoftware(960, 640);

@@ -1,0 +1,136 @@
+// Draws a small showcase scene (rotated, scaled, tinted, half-transparent and
+// additive sprites, text and a fill) and compares it with the picture kept in
+// docs/screenshots. GLIMMORA_UPDATE_SCREENSHOTS=1 rewrites that picture.
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/render_fixture.hpp"
+
+namespace render_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Tests know their data directory; the docs sit beside the tests.
+const fs::path kScreenshot = fs::path(GLIMMORA_TEST_DATA).parent_path().parent_path() / "docs" / "screenshots" /
+                             "render-showcase.png";
+
+// Coverage of a shape sampled 4 x 4 times per pixel, so edges are smooth.
+std::function<Color(int, int)> shape(Color colour, const std::function<bool(double, double)>& inside) {
+  return [colour, inside](int x, int y) {
+    int hits = 0;
+    for (int sy = 0; sy < 4; ++sy) {
+      for (int sx = 0; sx < 4; ++sx) hits += inside(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4);
+    }
+    return Color{colour.r, colour.g, colour.b, std::uint8_t(colour.a * hits / 16)};
+  };
+}
+
+bool inRoundedRect(double x, double y, double w, double h, double r) {
+  const double dx = std::max({r - x, 0.0, x - (w - r)}), dy = std::max({r - y, 0.0, y - (h - r)});
+  return x >= 0 && y >= 0 && x <= w && y <= h && dx * dx + dy * dy <= r * r;
+}
+
+class RenderShowcase : public RenderFixture {
+ protected:
+  void drawPictures() {
+    writePicture("sky.png", 2, 640, [](int, int y) {
+      const double t = y / 639.0;
+      return Color{std::uint8_t(214 + 40 * t), std::uint8_t(200 + 20 * t), std::uint8_t(250 - 40 * t), 255};
+    });
+    // A white card with a dark outline that tinting barely changes.
+    writePicture("card.png", 160, 200, [](int x, int y) {
+      const Color rim = shape({120, 110, 140, 255}, [](double px, double py) {
+        return inRoundedRect(px, py, 160, 200, 28);
+      })(x, y);
+      const Color face = shape(kWhite, [](double px, double py) {
+        return inRoundedRect(px - 5, py - 5, 150, 190, 23);
+      })(x, y);
+      const double f = face.a / 255.0;
+      return Color{std::uint8_t(rim.r + (255 - rim.r) * f), std::uint8_t(rim.g + (255 - rim.g) * f),
+                   std::uint8_t(rim.b + (255 - rim.b) * f), rim.a};
+    });
+    writePicture("disc.png", 64, 64, shape(kWhite, [](double x, double y) {
+      return std::hypot(x - 32, y - 32) <= 31;
+    }));
+    writePicture("spark.png", 32, 32, [](int x, int y) {
+      const double dx = std::abs(x + 0.5 - 16) / 16, dy = std::abs(y + 0.5 - 16) / 16;
+      const double glow = std::clamp(1 - std::sqrt(dx) - std::sqrt(dy) + 0.3, 0.0, 1.0);
+      return Color{255, 250, 220, std::uint8_t(255 * glow)};
+    });
+  }
+
+  void buildScene() {
+    auto sky = addSprite("sky.png", {480, 320});
+    sky->setScale(480, 1);
+    const struct {
+      Vec2 at;
+      double rotation;
+      Color tint;
+      int z;
+    } cards[] = {{{345, 300}, -12, {255, 190, 215, 255}, 0},
+                 {{480, 290}, 0, {190, 240, 215, 255}, 2},
+                 {{615, 300}, 12, {190, 215, 255, 255}, 1}};
+    for (const auto& c : cards) {
+      auto card = Sprite::create("card.png");
+      card->setPosition(c.at);
+      card->setRotation(c.rotation);
+      card->setColor(c.tint);
+      scene_->addChild(card, c.z);
+      auto disc = Sprite::create("disc.png");
+      disc->setPosition({80, 120});
+      disc->setColor({c.tint.r, std::uint8_t(c.tint.g / 2), std::uint8_t(c.tint.b * 3 / 4), 255});
+      card->addChild(disc);
+    }
+    for (int i = 0; i < 12; ++i) {
+      auto bubble = addSprite("disc.png", {40.0 + i * 80, 80 + 30 * std::sin(i)});
+      bubble->setScale(0.4 + 0.1 * (i % 4));
+      bubble->setOpacity(std::uint8_t(90 + 12 * i));
+      bubble->setColor({255, std::uint8_t(150 + 8 * i), 200, 255});
+    }
+    auto sparkles = Node::create();
+    scene_->addChild(sparkles, 5);
+    for (int i = 0; i < 9; ++i) {
+      auto spark = Sprite::create("spark.png");
+      spark->setPosition({120.0 + i * 90, 560 - 40 * std::cos(i * 1.7)});
+      spark->setRotation(i * 20);
+      sparkles->addChild(spark);
+    }
+    scene_->addChild(Paint::create({{0, 0}, {960, 36}}, {60, 40, 90, 140}), 6);
+    auto title = Caption::create("Glimmora", 72, {110, 60, 140, 255}, true);
+    title->setPosition({318, 470});
+    scene_->addChild(title, 6);
+    auto footer = Caption::create("sprites, tints, opacity, z order, additive sparkles, text", 18, kWhite);
+    footer->setPosition({12, 6});
+    scene_->addChild(footer, 6);
+  }
+};
+
+TEST_F(RenderShowcase, LooksAsTheScreenshotShows) {
+  drawPictures();
+  buildScene();
+  auto renderer = FrameRenderer::createSoftware(960, 640);
+  const Image frame = shoot(*renderer);
+  ASSERT_EQ(frame.width, 960);
+
+  if (std::getenv("GLIMMORA_UPDATE_SCREENSHOTS")) {
+    fs::create_directories(kScreenshot.parent_path());
+    ASSERT_TRUE(savePng(frame, kScreenshot.string()));
+    GTEST_SKIP() << "rewrote " << kScreenshot;
+  }
+  const auto kept = loadImage(kScreenshot.string());
+  ASSERT_TRUE(kept) << "no " << kScreenshot << "; run with GLIMMORA_UPDATE_SCREENSHOTS=1";
+  ASSERT_EQ(kept->width, frame.width);
+  ASSERT_EQ(kept->height, frame.height);
+  // Anti-aliasing may move with library versions; shapes, places and colours may not.
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < frame.rgba.size(); i += 4) {
+    int worst = 0;
+    for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(frame.rgba[i + c] - kept->rgba[i + c]));
+    differing += worst > 40;
+  }
+  EXPECT_LT(differing, frame.rgba.size() / 4 / 1000) << differing << " pixels differ from " << kScreenshot;
+}
+
+}  // namespace
+}  // namespace render_test
