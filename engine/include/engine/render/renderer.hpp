@@ -4,16 +4,11 @@
 #include <string_view>
 
 #include "engine/base/math.hpp"
+#include "engine/render/blend_mode.hpp"
 
 namespace engine {
 
 class Texture;
-
-// How a drawn colour mixes with what is already there.
-enum class BlendMode {
-  Normal,    // straight alpha: source over destination
-  Additive,  // source times its alpha added to the destination (glows, sparkles)
-};
 
 struct TextStyle {
   std::string fontPath;  // a TrueType file
