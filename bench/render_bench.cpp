@@ -1,6 +1,6 @@
 // Frame time of a busy screen: a full-screen background, 300 rotated and scaled
-// sprites and 500 particle-sized additive quads, drawn through the engine
-// (scene graph, draw order, FrameRenderer) and, in the same loop, the same quads
+// sprites and an additive particle system holding 500 particles, drawn through
+// the engine (scene graph, draw order, FrameRenderer) and, in the same loop, the same quads
 // drawn with bare SDL calls (SDL_RenderCopyExF per quad). The counters give both
 // in milliseconds per frame and their ratio. The window case needs a display:
 // run it under xvfb-run -a.
@@ -8,18 +8,20 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "engine/app/window.hpp"
 #include "engine/base/random.hpp"
 #include "engine/files/file_utils.hpp"
+#include "engine/nodes/particle_system.hpp"
 #include "engine/nodes/sprite.hpp"
 #include "engine/render/frame_renderer.hpp"
 #include "engine/render/image.hpp"
-#include "engine/render/renderer.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/scene/scene.hpp"
 
@@ -73,32 +75,30 @@ std::vector<Quad> busyScreen() {
     quads.push_back({Ball, {uniform(0, kDesignW), uniform(0, kDesignH)}, {side, side}, uniform(0, 360),
                      {255, 255, 255, 255}});
   }
-  for (int i = 0; i < 500; ++i) {
-    const double side = uniform(8, 24);
-    quads.push_back({Spark, {uniform(0, kDesignW), uniform(0, kDesignH)}, {side, side}, uniform(0, 360),
-                     {255, std::uint8_t(uniform(100, 255)), std::uint8_t(uniform(100, 255)), 200}});
-  }
   return quads;
 }
 
-// Stands in for a particle system until one exists: additive quads in world space.
-class Sparks : public Node {
- public:
-  Sparks(Ptr<Texture> texture, std::vector<Quad> quads) : texture_(std::move(texture)), quads_(std::move(quads)) {}
-  void draw(Renderer& renderer, const Affine&, double opacity) override {
-    renderer.setBlendMode(BlendMode::Additive);
-    for (const Quad& q : quads_) {
-      const double t = degreesToRadians(q.rotation);
-      const Affine at{std::cos(t), -std::sin(t), std::sin(t), std::cos(t), q.centre.x, q.centre.y};
-      renderer.drawTexture(*texture_, at, {{-q.size.width / 2, -q.size.height / 2}, q.size}, {{0, 0}, {1, 1}},
-                           q.colour, opacity);
-    }
-  }
+// 500 long-lived particles spread over the screen, 8 to 24 points, additive.
+constexpr const char* kSparksPlist = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>maxParticles</key><integer>500</integer>
+  <key>duration</key><integer>-1</integer>
+  <key>emissionRate</key><integer>3000</integer>
+  <key>particleLifespan</key><integer>1000</integer>
+  <key>speed</key><integer>0</integer>
+  <key>sourcePositionVariancex</key><integer>480</integer>
+  <key>sourcePositionVariancey</key><integer>320</integer>
+  <key>startParticleSize</key><integer>16</integer><key>startParticleSizeVariance</key><integer>8</integer>
+  <key>rotationStart</key><integer>180</integer><key>rotationStartVariance</key><integer>180</integer>
+  <key>startColorGreen</key><real>0.7</real><key>startColorVarianceGreen</key><real>0.3</real>
+  <key>startColorBlue</key><real>0.7</real><key>startColorVarianceBlue</key><real>0.3</real>
+  <key>startColorAlpha</key><real>0.8</real>
+  <key>blendFuncSource</key><integer>770</integer><key>blendFuncDestination</key><integer>1</integer>
+  <key>textureFileName</key><string>spark.png</string>
+</dict></plist>
+)";
 
- private:
-  Ptr<Texture> texture_;
-  std::vector<Quad> quads_;
-};
+std::uint8_t channel(double unit) { return std::uint8_t(std::lround(std::clamp(unit, 0.0, 1.0) * 255)); }
 
 // The busy screen as a running scene, with its pictures in a directory of its own.
 class Stage {
@@ -108,23 +108,26 @@ class Stage {
     images_ = {gradient(int(kDesignW), int(kDesignH)), softDisc(64, {250, 140, 190, 255}),
                softDisc(16, {255, 240, 160, 255})};
     for (int i = 0; i < PictureCount; ++i) savePng(images_[i], (dir_ / kPictureNames[i]).string());
+    std::ofstream(dir_ / "sparks.plist") << kSparksPlist;
     FileUtils::instance().setAssetRoot(dir_.string());
     Director::instance().reset();
     auto scene = Scene::create();
-    std::vector<Quad> sparks;
     for (const Quad& q : quads_) {
-      if (q.picture == Spark) {
-        sparks.push_back(q);
-        continue;
-      }
       auto sprite = Sprite::create(kPictureNames[q.picture]);
       sprite->setPosition(q.centre);
       sprite->setRotation(q.rotation);
       sprite->setScale(q.size.width / sprite->contentSize().width);
       scene->addChild(sprite);
     }
-    scene->addChild(make<Sparks>(TextureCache::instance().addImage(kPictureNames[Spark]), std::move(sparks)));
+    auto sparks = ParticleSystem::create("sparks.plist");
+    sparks->setPosition({kDesignW / 2, kDesignH / 2});
+    scene->addChild(sparks);
     Director::instance().runWithScene(scene);
+    while (sparks->particles().size() < 500) Director::instance().mainLoop();
+    for (const Particle& p : sparks->particles()) {
+      quads_.push_back({Spark, p.position, {p.size, p.size}, p.rotation,
+                        {channel(p.r), channel(p.g), channel(p.b), channel(p.a)}});
+    }
   }
   ~Stage() {
     Director::instance().reset();

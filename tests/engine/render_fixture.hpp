@@ -48,25 +48,6 @@ class Paint : public Node {
   BlendMode blend_ = BlendMode::Normal;
 };
 
-// Draws its text in DejaVu Sans, which the setup script installs.
-class Caption : public Node {
- public:
-  static Ptr<Caption> create(std::string text, double size, Color colour, bool bold = false) {
-    auto caption = make<Caption>();
-    caption->text = std::move(text);
-    caption->style.size = size;
-    caption->style.bold = bold;
-    caption->setColor(colour);
-    return caption;
-  }
-  void draw(Renderer& renderer, const Affine& world, double opacity) override {
-    renderer.drawText(style, text, world, color(), opacity);
-  }
-
-  std::string text;
-  TextStyle style{.fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
-};
-
 inline constexpr Color kBlack{0, 0, 0, 255};
 inline constexpr Color kRed{255, 0, 0, 255};
 inline constexpr Color kGreen{0, 255, 0, 255};

@@ -1,9 +1,13 @@
-// Draws a small showcase scene (rotated, scaled, tinted, half-transparent and
-// additive sprites, text and a fill) and compares it with the picture kept in
+// Draws a small showcase scene (rotated, scaled, tinted and half-transparent
+// sprites, additive particles, a progress bar, labels and a fill) and compares it with the picture kept in
 // docs/screenshots. GLIMMORA_UPDATE_SCREENSHOTS=1 rewrites that picture.
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
+#include "engine/nodes/label.hpp"
+#include "engine/nodes/particle_system.hpp"
+#include "engine/nodes/progress_timer.hpp"
 #include "engine/render_fixture.hpp"
 
 namespace render_test {
@@ -53,6 +57,9 @@ class RenderShowcase : public RenderFixture {
     writePicture("disc.png", 64, 64, shape(kWhite, [](double x, double y) {
       return std::hypot(x - 32, y - 32) <= 31;
     }));
+    writePicture("bar.png", 320, 28, shape(kWhite, [](double x, double y) {
+      return inRoundedRect(x, y, 320, 28, 14);
+    }));
     writePicture("spark.png", 32, 32, [](int x, int y) {
       const double dx = std::abs(x + 0.5 - 16) / 16, dy = std::abs(y + 0.5 - 16) / 16;
       const double glow = std::clamp(1 - std::sqrt(dx) - std::sqrt(dy) + 0.3, 0.0, 1.0);
@@ -88,19 +95,51 @@ class RenderShowcase : public RenderFixture {
       bubble->setOpacity(std::uint8_t(90 + 12 * i));
       bubble->setColor({255, std::uint8_t(150 + 8 * i), 200, 255});
     }
-    auto sparkles = Node::create();
-    scene_->addChild(sparkles, 5);
-    for (int i = 0; i < 9; ++i) {
-      auto spark = Sprite::create("spark.png");
-      spark->setPosition({120.0 + i * 90, 560 - 40 * std::cos(i * 1.7)});
-      spark->setRotation(i * 20);
-      sparkles->addChild(spark);
-    }
+    // Glitter drifting down from the top edge.
+    std::ofstream(dir_ / "glitter.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>maxParticles</key><integer>70</integer>
+  <key>duration</key><integer>-1</integer>
+  <key>emissionRate</key><integer>25</integer>
+  <key>particleLifespan</key><real>2.6</real>
+  <key>angle</key><integer>270</integer><key>angleVariance</key><integer>25</integer>
+  <key>speed</key><integer>60</integer><key>speedVariance</key><integer>20</integer>
+  <key>sourcePositionVariancex</key><integer>460</integer>
+  <key>startParticleSize</key><integer>26</integer><key>startParticleSizeVariance</key><integer>10</integer>
+  <key>finishParticleSize</key><integer>10</integer>
+  <key>rotationStart</key><integer>0</integer><key>rotationStartVariance</key><integer>45</integer>
+  <key>rotationEnd</key><integer>180</integer>
+  <key>startColorRed</key><real>1</real><key>startColorGreen</key><real>0.85</real>
+  <key>startColorBlue</key><real>0.7</real><key>startColorAlpha</key><real>0.9</real>
+  <key>startColorVarianceBlue</key><real>0.3</real>
+  <key>finishColorRed</key><real>1</real><key>finishColorGreen</key><real>0.6</real>
+  <key>finishColorBlue</key><real>0.9</real><key>finishColorAlpha</key><real>0</real>
+  <key>blendFuncSource</key><integer>770</integer><key>blendFuncDestination</key><integer>1</integer>
+  <key>textureFileName</key><string>spark.png</string>
+</dict></plist>
+)";
+    auto glitter = ParticleSystem::create("glitter.plist");
+    glitter->setPosition({480, 630});
+    scene_->addChild(glitter, 5);
+    // A bar two thirds full over its track.
+    auto track = addSprite("bar.png", {480, 150});
+    track->setColor({120, 110, 140, 255});
+    track->setOpacity(110);
+    auto bar = ProgressTimer::create(Sprite::create("bar.png"));
+    bar->setMidpoint({0, 0.5});
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(65);
+    bar->setColor({250, 130, 180, 255});
+    bar->setPosition({480, 150});
+    scene_->addChild(bar);
     scene_->addChild(Paint::create({{0, 0}, {960, 36}}, {60, 40, 90, 140}), 6);
-    auto title = Caption::create("Glimmora", 72, {110, 60, 140, 255}, true);
-    title->setPosition({318, 470});
+    auto title = Label::create("Glimmora", 72);
+    title->setBold(true);
+    title->setColor({110, 60, 140, 255});
+    title->setPosition({480, 510});
     scene_->addChild(title, 6);
-    auto footer = Caption::create("sprites, tints, opacity, z order, additive sparkles, text", 18, kWhite);
+    auto footer = Label::create("sprites, tints, opacity, z order, a progress bar, additive particles, text", 18);
+    footer->setAnchorPoint({0, 0});
     footer->setPosition({12, 6});
     scene_->addChild(footer, 6);
   }
@@ -109,6 +148,7 @@ class RenderShowcase : public RenderFixture {
 TEST_F(RenderShowcase, LooksAsTheScreenshotShows) {
   drawPictures();
   buildScene();
+  for (int frame = 0; frame < 75; ++frame) Director::instance().mainLoop();
   auto renderer = FrameRenderer::createSoftware(960, 640);
   const Image frame = shoot(*renderer);
   ASSERT_EQ(frame.width, 960);

@@ -1,5 +1,9 @@
+#include <fstream>
 #include <vector>
 
+#include "engine/nodes/label.hpp"
+#include "engine/nodes/particle_system.hpp"
+#include "engine/nodes/progress_timer.hpp"
 #include "engine/scene/transition.hpp"
 #include "engine/render_fixture.hpp"
 
@@ -204,20 +208,18 @@ TEST_F(RenderDraw, FadeDrawsTheSceneItShowsUnderItsColour) {
   EXPECT_TRUE(sawNew);
 }
 
-TEST_F(RenderDraw, TextIsDrawnInItsColourInsideItsBoxAboveTheOrigin) {
-  auto caption = Caption::create("", 40, {255, 255, 0, 255});
-  caption->setPosition({100, 100});
-  scene_->addChild(caption);
-  auto renderer = FrameRenderer::createSoftware(960, 640);
+TEST_F(RenderDraw, LabelDrawsItsTextInItsColourInsideItsBoundingBox) {
+  auto label = Label::create("Hello", 40);
+  label->setColor({255, 255, 0, 255});
+  label->setPosition({300, 200});
+  scene_->addChild(label);
 
-  // The design-space box around the lit pixels, at one pixel per point.
+  // The design-space box around the lit pixels.
   struct Extent {
     double minX = 1e9, minY = 1e9, maxX = -1, maxY = -1;
-    double height() const { return maxY - minY; }
   };
-  const auto litExtent = [&](const std::string& text) {
-    caption->text = text;
-    const Image frame = shoot(*renderer);
+  const auto litExtent = [&](const Image& frame) {
+    const double px = 960.0 / frame.width, py = 640.0 / frame.height;
     Extent lit;
     bool yellow = false;
     for (int y = 0; y < frame.height; ++y) {
@@ -225,23 +227,111 @@ TEST_F(RenderDraw, TextIsDrawnInItsColourInsideItsBoxAboveTheOrigin) {
         const std::uint8_t* p = frame.pixel(x, y);
         if (p[0] < 40) continue;
         yellow |= p[0] > 250 && p[1] > 250 && p[2] < 5;
-        lit = {std::min(lit.minX, double(x)), std::min(lit.minY, 639.0 - y), std::max(lit.maxX, x + 1.0),
-               std::max(lit.maxY, 640.0 - y)};
+        lit = {std::min(lit.minX, x * px), std::min(lit.minY, (frame.height - y - 1) * py),
+               std::max(lit.maxX, (x + 1) * px), std::max(lit.maxY, (frame.height - y) * py)};
       }
     }
-    EXPECT_TRUE(yellow) << text;
+    EXPECT_TRUE(yellow);
     return lit;
   };
-  const Extent one = litExtent("Hello");
-  EXPECT_GE(one.minX, 100);
-  EXPECT_LT(one.minX, 110);
-  EXPECT_GT(one.maxX - one.minX, 80);
-  EXPECT_GE(one.minY, 100);
-  EXPECT_LT(one.maxY, 100 + 40 * 1.3);
-  EXPECT_GT(one.height(), 20);
-  const Extent two = litExtent("Hello\nHello");
-  EXPECT_GE(two.minY, 100);
-  EXPECT_GT(two.height(), one.height() + 30) << "the second line adds a line's height";
+  for (auto [w, h] : {std::pair{960, 640}, std::pair{480, 320}, std::pair{1440, 640}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    auto renderer = FrameRenderer::createSoftware(w, h);
+    label->setText("Hello");
+    const Rect box = label->boundingBox();
+    const Extent one = litExtent(shoot(*renderer));
+    EXPECT_GE(one.minX, box.minX() - 1);
+    EXPECT_LE(one.maxX, box.maxX() + 1);
+    EXPECT_GE(one.minY, box.minY() - 1);
+    EXPECT_LE(one.maxY, box.maxY() + 1);
+    EXPECT_GT(one.maxX - one.minX, box.size.width * 0.75);
+    EXPECT_GT(one.maxY - one.minY, box.size.height * 0.5);
+
+    label->setText("Hello\nHello");
+    const Rect tall = label->boundingBox();
+    const Extent two = litExtent(shoot(*renderer));
+    EXPECT_GE(two.minY, tall.minY() - 1);
+    EXPECT_LE(two.maxY, tall.maxY() + 1);
+    EXPECT_GT(two.maxY - two.minY, (one.maxY - one.minY) + 30) << "the second line adds a line's height";
+  }
+}
+
+TEST_F(RenderDraw, ProgressBarShowsThePartOfItsPictureThatItsFillSays) {
+  struct Case {
+    const char* name;
+    Vec2 midpoint, rate;
+    double percentage;
+    Color topLeft, topRight, bottomLeft, bottomRight;
+  };
+  const Case cases[] = {
+      {"half, left to right", {0, 0.5}, {1, 0}, 50, kRed, kBlack, kBlue, kBlack},
+      {"half, right to left", {1, 0.5}, {1, 0}, 50, kBlack, kGreen, kBlack, kWhite},
+      {"half, bottom up", {0.5, 0}, {0, 1}, 50, kBlack, kBlack, kBlue, kWhite},
+      {"half, top down", {0.5, 1}, {0, 1}, 50, kRed, kGreen, kBlack, kBlack},
+      {"full", {0, 0.5}, {1, 0}, 100, kRed, kGreen, kBlue, kWhite},
+      {"empty", {0, 0.5}, {1, 0}, 0, kBlack, kBlack, kBlack, kBlack},
+  };
+  writePicture("quadrants.png", 40, 40, quadrant);
+  auto bar = ProgressTimer::create(Sprite::create("quadrants.png"));
+  bar->setPosition({480, 320});
+  scene_->addChild(bar);
+  auto renderer = FrameRenderer::createSoftware(960, 640);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bar->setMidpoint(c.midpoint);
+    bar->setBarChangeRate(c.rate);
+    bar->setPercentage(c.percentage);
+    const Image frame = shoot(*renderer);
+    EXPECT_TRUE(near(at(frame, {470, 330}), c.topLeft));
+    EXPECT_TRUE(near(at(frame, {490, 330}), c.topRight));
+    EXPECT_TRUE(near(at(frame, {470, 310}), c.bottomLeft));
+    EXPECT_TRUE(near(at(frame, {490, 310}), c.bottomRight));
+  }
+}
+
+TEST_F(RenderDraw, ParticlesAreSquaresOfTheirPictureInTheirColourAndBlend) {
+  struct Case {
+    const char* name;
+    int blendDestination;
+    double alpha;
+    Color expected;  // over blue
+  };
+  const Case cases[] = {
+      {"normal", 771, 1, kRed},
+      {"normal, half alpha", 771, 0.5, {128, 0, 127, 255}},
+      {"additive", 1, 1, {255, 0, 255, 255}},
+  };
+  writeSolid("dot.png", 8, 8, kWhite);
+  scene_->addChild(Paint::create({{0, 0}, {960, 640}}, kBlue));
+  auto renderer = FrameRenderer::createSoftware(960, 640);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string keys;
+    const auto key = [&](const std::string& name, double value) {
+      keys += "<key>" + name + "</key><real>" + std::to_string(value) + "</real>\n";
+    };
+    key("maxParticles", 1), key("duration", -1), key("emissionRate", 30), key("particleLifespan", 100);
+    key("startParticleSize", 60), key("finishParticleSize", -1), key("blendFuncSource", 770);
+    key("blendFuncDestination", c.blendDestination);
+    for (const char* when : {"start", "finish"}) {
+      key(std::string(when) + "ColorRed", 1), key(std::string(when) + "ColorGreen", 0);
+      key(std::string(when) + "ColorBlue", 0), key(std::string(when) + "ColorAlpha", c.alpha);
+    }
+    std::ofstream(dir_ / "sparks.plist") << "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>\n"
+                                         << keys << "<key>textureFileName</key><string>dot.png</string>\n"
+                                         << "</dict></plist>\n";
+    auto sparks = ParticleSystem::create("sparks.plist");
+    ASSERT_TRUE(sparks->isLoaded());
+    sparks->setPosition({480, 320});
+    scene_->addChild(sparks);
+    for (int i = 0; i < 3; ++i) Director::instance().mainLoop();
+    ASSERT_EQ(sparks->particles().size(), 1u);
+    const Image frame = shoot(*renderer);
+    EXPECT_TRUE(near(at(frame, {480, 320}), c.expected));
+    EXPECT_TRUE(near(at(frame, {505, 345}), c.expected)) << "inside the 60-point square";
+    EXPECT_TRUE(near(at(frame, {515, 320}), kBlue)) << "outside it";
+    sparks->removeFromParent();
+  }
 }
 
 TEST_F(RenderDraw, TextureDroppedFromTheCacheKeepsDrawingUntilItsSpriteGoes) {

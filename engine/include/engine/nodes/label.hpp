@@ -31,6 +31,8 @@ class Label : public Node {
   const std::string& fontPath() const { return font_; }
   // Whole point size that the text is measured and drawn at.
   int pointSize() const;
+  // The text in color() over the content rectangle; nothing without a font.
+  void draw(Renderer& renderer, const Affine& world, double opacity) override;
 
  private:
   void measure();

@@ -5,10 +5,9 @@
 #include <string_view>
 
 #include "engine/base/math.hpp"
+#include "engine/render/blend_mode.hpp"
 
 namespace engine {
-
-enum class BlendMode { Normal, Additive };
 
 // A value and its spread: each particle takes value ± variance, evenly drawn.
 struct Varied {

@@ -59,6 +59,9 @@ class ParticleSystem : public Node {
 
   void onEnter() override;
   void update(double dt) override;
+  // Each live particle as a square of its picture in world space, in the file's
+  // blend mode; world is not used. Nothing without a picture.
+  void draw(Renderer& renderer, const Affine& world, double opacity) override;
 
  private:
   struct Motion;

@@ -38,6 +38,8 @@ class ProgressTimer : public Node, public PercentageTarget {
   // origin bottom-left, y up (the same fractions of the content rectangle in
   // node space). Empty size at 0 % on a rate of 1.
   Rect visibleFraction() const;
+  // The visible part of the sprite's picture, in the timer's colour.
+  void draw(Renderer& renderer, const Affine& world, double opacity) override;
 
  private:
   Ptr<Sprite> sprite_;

@@ -11,9 +11,8 @@ namespace engine {
 class Texture;
 
 struct TextStyle {
-  std::string fontPath;  // a TrueType file
+  std::string fontPath;  // a TrueType file; its face decides the weight
   double size = 24;      // design points
-  bool bold = false;
 };
 
 // What a node's draw() draws with. Geometry is given in the node's own space and

@@ -18,9 +18,8 @@ TextCache::~TextCache() {
 
 TTF_Font* TextCache::font(const FontKey& key) {
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  const auto& [path, pixelSize, bold] = key;
+  const auto& [path, pixelSize] = key;
   TTF_Font* opened = ttfReady_ ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
-  if (opened && bold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
   if (!opened && ttfReady_) logError("render", "cannot open font " + path + ": " + TTF_GetError());
   fonts_.emplace(key, opened);
   return opened;
@@ -28,7 +27,7 @@ TTF_Font* TextCache::font(const FontKey& key) {
 
 const TextCache::Rendered* TextCache::find(const TextStyle& style, int pixelSize, std::string_view text) {
   if (text.empty()) return nullptr;
-  FontKey fontKey{style.fontPath, pixelSize, style.bold};
+  FontKey fontKey{style.fontPath, pixelSize};
   auto key = std::make_tuple(fontKey, std::string(text));
   if (auto it = texts_.find(key); it != texts_.end()) {
     it->second.used = true;

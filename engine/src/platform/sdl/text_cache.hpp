@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/renderer.hpp"
 
@@ -33,7 +34,7 @@ class TextCache {
   std::size_t size() const { return texts_.size(); }
 
  private:
-  using FontKey = std::tuple<std::string, int, bool>;  // path, pixel size, bold
+  using FontKey = std::pair<std::string, int>;  // path, pixel size
   struct Entry {
     Rendered rendered;
     bool used = true;
