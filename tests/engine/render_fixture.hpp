@@ -1,14 +1,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
 
+#include "asset_fixture.hpp"
 #include "engine/files/file_utils.hpp"
 #include "engine/nodes/sprite.hpp"
 #include "engine/render/frame_renderer.hpp"
@@ -62,34 +61,18 @@ inline testing::AssertionResult near(Color actual, Color expected, int tolerance
                                      << testing::PrintToString(expected);
 }
 
-// A running empty scene, assets and writable files in a directory of the
-// test's own, and helpers to draw and read back frames.
-class RenderFixture : public testing::Test {
+// A running empty scene, assets and writable files in a folder of the test's
+// own, and helpers to draw and read back frames.
+class RenderFixture : public AssetTest {
  protected:
   void SetUp() override {
-    Director::instance().reset();
+    AssetTest::SetUp();
     cancelScreenCaptures();
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string leaf = std::string("glimmora-") + info->test_suite_name() + "-" + info->name() + "-" +
-                       std::to_string(::getpid());
-    for (char& c : leaf) {
-      if (c == '/') c = '_';
-    }
-    dir_ = std::filesystem::temp_directory_path() / leaf;
-    std::filesystem::create_directories(dir_);
-    FileUtils::instance().setAssetRoot(dir_.string());
-    FileUtils::instance().setWritablePath((dir_ / "out").string());
-    scene_ = Scene::create();
-    Director::instance().runWithScene(scene_);
+    FileUtils::instance().setWritablePath((root / "out").string());
   }
-
   void TearDown() override {
-    scene_ = nullptr;
-    Director::instance().reset();
     cancelScreenCaptures();
-    TextureCache::instance().removeAllTextures();
-    FileUtils::instance().reset();
-    std::filesystem::remove_all(dir_);
+    AssetTest::TearDown();
   }
 
   // Writes a w x h picture into the asset root; colour(x, y) with y = 0 the top row.
@@ -103,10 +86,7 @@ class RenderFixture : public testing::Test {
       }
     }
     std::string error;
-    ASSERT_TRUE(savePng(image, (dir_ / name).string(), &error)) << error;
-  }
-  void writeSolid(const std::string& name, int w, int h, Color colour) {
-    writePicture(name, w, h, [colour](int, int) { return colour; });
+    ASSERT_TRUE(savePng(image, (root / name).string(), &error)) << error;
   }
 
   // Draws the next frame with a capture and returns what was written.
@@ -130,12 +110,9 @@ class RenderFixture : public testing::Test {
   Ptr<Sprite> addSprite(const std::string& image, Vec2 position) {
     auto sprite = Sprite::create(image);
     sprite->setPosition(position);
-    scene_->addChild(sprite);
+    scene->addChild(sprite);
     return sprite;
   }
-
-  std::filesystem::path dir_;
-  Ptr<Scene> scene_;
 };
 
 }  // namespace render_test

@@ -3,7 +3,6 @@
 // docs/screenshots. GLIMMORA_UPDATE_SCREENSHOTS=1 rewrites that picture.
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 
 #include "engine/nodes/label.hpp"
 #include "engine/nodes/particle_system.hpp"
@@ -83,7 +82,7 @@ class RenderShowcase : public RenderFixture {
       card->setPosition(c.at);
       card->setRotation(c.rotation);
       card->setColor(c.tint);
-      scene_->addChild(card, c.z);
+      scene->addChild(card, c.z);
       auto disc = Sprite::create("disc.png");
       disc->setPosition({80, 120});
       disc->setColor({c.tint.r, std::uint8_t(c.tint.g / 2), std::uint8_t(c.tint.b * 3 / 4), 255});
@@ -96,7 +95,7 @@ class RenderShowcase : public RenderFixture {
       bubble->setColor({255, std::uint8_t(150 + 8 * i), 200, 255});
     }
     // Glitter drifting down from the top edge.
-    std::ofstream(dir_ / "glitter.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
+    writeText("glitter.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
   <key>maxParticles</key><integer>70</integer>
   <key>duration</key><integer>-1</integer>
@@ -117,10 +116,10 @@ class RenderShowcase : public RenderFixture {
   <key>blendFuncSource</key><integer>770</integer><key>blendFuncDestination</key><integer>1</integer>
   <key>textureFileName</key><string>spark.png</string>
 </dict></plist>
-)";
+)");
     auto glitter = ParticleSystem::create("glitter.plist");
     glitter->setPosition({480, 630});
-    scene_->addChild(glitter, 5);
+    scene->addChild(glitter, 5);
     // A bar two thirds full over its track.
     auto track = addSprite("bar.png", {480, 150});
     track->setColor({120, 110, 140, 255});
@@ -131,17 +130,17 @@ class RenderShowcase : public RenderFixture {
     bar->setPercentage(65);
     bar->setColor({250, 130, 180, 255});
     bar->setPosition({480, 150});
-    scene_->addChild(bar);
-    scene_->addChild(Paint::create({{0, 0}, {960, 36}}, {60, 40, 90, 140}), 6);
+    scene->addChild(bar);
+    scene->addChild(Paint::create({{0, 0}, {960, 36}}, {60, 40, 90, 140}), 6);
     auto title = Label::create("Glimmora", 72);
     title->setBold(true);
     title->setColor({110, 60, 140, 255});
     title->setPosition({480, 510});
-    scene_->addChild(title, 6);
+    scene->addChild(title, 6);
     auto footer = Label::create("sprites, tints, opacity, z order, a progress bar, additive particles, text", 18);
     footer->setAnchorPoint({0, 0});
     footer->setPosition({12, 6});
-    scene_->addChild(footer, 6);
+    scene->addChild(footer, 6);
   }
 };
 

@@ -1,10 +1,11 @@
-#include <fstream>
 #include <vector>
 
 #include "engine/nodes/label.hpp"
 #include "engine/nodes/particle_system.hpp"
 #include "engine/nodes/progress_timer.hpp"
 #include "engine/scene/transition.hpp"
+#include "engine/web/web_host.hpp"
+#include "engine/web/web_view.hpp"
 #include "engine/render_fixture.hpp"
 
 namespace render_test {
@@ -48,8 +49,8 @@ TEST_F(RenderDraw, SpriteLandsUprightWhereItsPositionSaysOnEveryTargetSize) {
 }
 
 TEST_F(RenderDraw, HiddenNodeIsNotDrawnNorAreItsChildren) {
-  writeSolid("red.png", 40, 40, kRed);
-  writeSolid("green.png", 40, 40, kGreen);
+  writePng("red.png", 40, 40, kRed);
+  writePng("green.png", 40, 40, kGreen);
   auto hidden = addSprite("red.png", {100, 100});
   hidden->setVisible(false);
   auto child = Sprite::create("green.png");
@@ -79,15 +80,15 @@ TEST_F(RenderDraw, OpacityTintAndCascadeMultiply) {
       {"tint", 255, 255, {0, 128, 255, 255}, kBlack, {0, 128, 255, 255}},
       {"tinted half over red", 255, 128, {0, 0, 255, 255}, kRed, {127, 0, 128, 255}},
   };
-  writeSolid("white.png", 40, 40, kWhite);
+  writePng("white.png", 40, 40, kWhite);
   auto renderer = FrameRenderer::createSoftware(480, 320);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    scene_->removeAllChildren();
-    scene_->addChild(Paint::create({{0, 0}, {960, 640}}, c.under));
+    scene->removeAllChildren();
+    scene->addChild(Paint::create({{0, 0}, {960, 640}}, c.under));
     auto parent = Node::create();
     parent->setOpacity(c.parentOpacity);
-    scene_->addChild(parent);
+    scene->addChild(parent);
     auto sprite = Sprite::create("white.png");
     sprite->setPosition({480, 320});
     sprite->setOpacity(c.ownOpacity);
@@ -112,23 +113,23 @@ TEST_F(RenderDraw, ZOrderDecidesWhichOverlappingSpriteIsOnTop) {
       {"child over its parent", true, 0, 0, 0, kGreen},
       {"negative z child behind its parent", true, 0, -1, 0, kRed},
   };
-  writeSolid("red.png", 40, 40, kRed);
-  writeSolid("green.png", 40, 40, kGreen);
+  writePng("red.png", 40, 40, kRed);
+  writePng("green.png", 40, 40, kGreen);
   auto renderer = FrameRenderer::createSoftware(480, 320);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    scene_->removeAllChildren();
+    scene->removeAllChildren();
     auto red = Sprite::create("red.png");
     red->setPosition({480, 320});
     red->setGlobalZOrder(c.redGlobalZ);
-    scene_->addChild(red, c.redZ);
+    scene->addChild(red, c.redZ);
     auto green = Sprite::create("green.png");
     if (c.greenIsChildOfRed) {
       green->setPosition({20, 20});
       red->addChild(green, c.greenZ);
     } else {
       green->setPosition({480, 320});
-      scene_->addChild(green, c.greenZ);
+      scene->addChild(green, c.greenZ);
     }
     EXPECT_TRUE(near(at(shoot(*renderer), {480, 320}), c.expected));
   }
@@ -164,9 +165,9 @@ TEST_F(RenderDraw, RotationAndScaleTurnThePictureAboutItsAnchor) {
 }
 
 TEST_F(RenderDraw, AdditiveBlendAddsAndTheNextNodeDrawsNormallyAgain) {
-  writeSolid("white.png", 40, 40, kWhite);
-  scene_->addChild(Paint::create({{0, 0}, {960, 640}}, {100, 0, 0, 255}));
-  scene_->addChild(Paint::create({{0, 0}, {480, 640}}, {0, 100, 0, 255}, BlendMode::Additive));
+  writePng("white.png", 40, 40, kWhite);
+  scene->addChild(Paint::create({{0, 0}, {960, 640}}, {100, 0, 0, 255}));
+  scene->addChild(Paint::create({{0, 0}, {480, 640}}, {0, 100, 0, 255}, BlendMode::Additive));
   // A sprite sets no blend mode of its own.
   auto sprite = addSprite("white.png", {200, 100});
   sprite->setColor({0, 0, 200, 255});
@@ -180,7 +181,7 @@ TEST_F(RenderDraw, AdditiveBlendAddsAndTheNextNodeDrawsNormallyAgain) {
 }
 
 TEST_F(RenderDraw, FadeDrawsTheSceneItShowsUnderItsColour) {
-  scene_->addChild(Paint::create({{0, 0}, {960, 640}}, kRed));
+  scene->addChild(Paint::create({{0, 0}, {960, 640}}, kRed));
   auto next = Scene::create();
   next->addChild(Paint::create({{0, 0}, {960, 640}}, kBlue));
   auto fade = TransitionFade::create(0.4, next, kWhite);
@@ -199,7 +200,7 @@ TEST_F(RenderDraw, FadeDrawsTheSceneItShowsUnderItsColour) {
       EXPECT_TRUE(near(at(shot, {480, 320}), kBlue)) << "after the fade";
       continue;
     }
-    const bool old = fade->sceneToDraw() == scene_.get();
+    const bool old = fade->sceneToDraw() == scene.get();
     (old ? sawOld : sawNew) = true;
     SCOPED_TRACE(testing::Message() << "frame " << frame << ", overlay " << fade->overlayOpacity());
     EXPECT_TRUE(near(at(shot, {480, 320}), overlaid(old ? kRed : kBlue, fade->overlayOpacity())));
@@ -212,7 +213,7 @@ TEST_F(RenderDraw, LabelDrawsItsTextInItsColourInsideItsBoundingBox) {
   auto label = Label::create("Hello", 40);
   label->setColor({255, 255, 0, 255});
   label->setPosition({300, 200});
-  scene_->addChild(label);
+  scene->addChild(label);
 
   // The design-space box around the lit pixels.
   struct Extent {
@@ -274,7 +275,7 @@ TEST_F(RenderDraw, ProgressBarShowsThePartOfItsPictureThatItsFillSays) {
   writePicture("quadrants.png", 40, 40, quadrant);
   auto bar = ProgressTimer::create(Sprite::create("quadrants.png"));
   bar->setPosition({480, 320});
-  scene_->addChild(bar);
+  scene->addChild(bar);
   auto renderer = FrameRenderer::createSoftware(960, 640);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -301,8 +302,8 @@ TEST_F(RenderDraw, ParticlesAreSquaresOfTheirPictureInTheirColourAndBlend) {
       {"normal, half alpha", 771, 0.5, {128, 0, 127, 255}},
       {"additive", 1, 1, {255, 0, 255, 255}},
   };
-  writeSolid("dot.png", 8, 8, kWhite);
-  scene_->addChild(Paint::create({{0, 0}, {960, 640}}, kBlue));
+  writePng("dot.png", 8, 8, kWhite);
+  scene->addChild(Paint::create({{0, 0}, {960, 640}}, kBlue));
   auto renderer = FrameRenderer::createSoftware(960, 640);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -317,13 +318,12 @@ TEST_F(RenderDraw, ParticlesAreSquaresOfTheirPictureInTheirColourAndBlend) {
       key(std::string(when) + "ColorRed", 1), key(std::string(when) + "ColorGreen", 0);
       key(std::string(when) + "ColorBlue", 0), key(std::string(when) + "ColorAlpha", c.alpha);
     }
-    std::ofstream(dir_ / "sparks.plist") << "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>\n"
-                                         << keys << "<key>textureFileName</key><string>dot.png</string>\n"
-                                         << "</dict></plist>\n";
+    writeText("sparks.plist", "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>\n" + keys +
+                                  "<key>textureFileName</key><string>dot.png</string>\n</dict></plist>\n");
     auto sparks = ParticleSystem::create("sparks.plist");
     ASSERT_TRUE(sparks->isLoaded());
     sparks->setPosition({480, 320});
-    scene_->addChild(sparks);
+    scene->addChild(sparks);
     for (int i = 0; i < 3; ++i) Director::instance().mainLoop();
     ASSERT_EQ(sparks->particles().size(), 1u);
     const Image frame = shoot(*renderer);
@@ -334,8 +334,46 @@ TEST_F(RenderDraw, ParticlesAreSquaresOfTheirPictureInTheirColourAndBlend) {
   }
 }
 
+TEST_F(RenderDraw, WebPagesAreSheetsOfTheirWrappedTextOverTheSceneOnlyOnTheDesktop) {
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += "privacy matters ";
+  writeText("page.html", "<html><body><p>" + words + "</p></body></html>");
+  scene->addChild(Paint::create({{0, 0}, {960, 640}}, kBlue));
+  auto view = WebView::create();
+  view->setContentSize({400, 200});
+  view->setPosition({480, 320});  // the sheet spans (280, 220) to (680, 420)
+  scene->addChild(view);
+  auto renderer = FrameRenderer::createSoftware(960, 640);
+
+  view->loadURL("page.html");
+  EXPECT_TRUE(near(at(shoot(*renderer), {480, 320}), kBlue)) << "headless: no page";
+
+  web::setDesktop(true);
+  view->loadURL("page.html");
+  ASSERT_FALSE(view->pageText().empty());
+  const Image frame = shoot(*renderer);
+  web::setDesktop(false);
+  EXPECT_TRUE(near(at(frame, {275, 320}), kBlue));
+  EXPECT_TRUE(near(at(frame, {685, 320}), kBlue));
+  EXPECT_TRUE(near(at(frame, {675, 225}), kWhite)) << "inside the margin";
+  // Ink only inside the sheet's margin, on several lines down to its bottom edge.
+  double inkTop = 0, inkBottom = 640;
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      const Color c = at(frame, {x + 0.5, 639.5 - y});
+      if (c.b > 200 || c.r > 200) continue;  // background or sheet
+      const Vec2 p{x + 0.5, 639.5 - y};
+      ASSERT_TRUE(p.x > 291 && p.x < 669 && p.y > 231 && p.y < 409) << "ink at " << p.x << "," << p.y;
+      inkTop = std::max(inkTop, p.y);
+      inkBottom = std::min(inkBottom, p.y);
+    }
+  }
+  EXPECT_GT(inkTop, 395);
+  EXPECT_LT(inkBottom, 250) << "wrapped lines fill the sheet and are cut at its margin";
+}
+
 TEST_F(RenderDraw, TextureDroppedFromTheCacheKeepsDrawingUntilItsSpriteGoes) {
-  writeSolid("red.png", 40, 40, kRed);
+  writePng("red.png", 40, 40, kRed);
   auto sprite = addSprite("red.png", {100, 100});
   auto renderer = FrameRenderer::createSoftware(480, 320);
   EXPECT_TRUE(near(at(shoot(*renderer), {100, 100}), kRed));
@@ -348,7 +386,7 @@ TEST_F(RenderDraw, TextureDroppedFromTheCacheKeepsDrawingUntilItsSpriteGoes) {
   // same address) brings its own picture, not the old one.
   sprite->removeFromParent();
   sprite = nullptr;
-  writeSolid("red.png", 40, 40, kGreen);
+  writePng("red.png", 40, 40, kGreen);
   renderer->drawFrame();
   EXPECT_EQ(renderer->lastFrameStats().textures, 0u);
   addSprite("red.png", {100, 100});
@@ -356,8 +394,8 @@ TEST_F(RenderDraw, TextureDroppedFromTheCacheKeepsDrawingUntilItsSpriteGoes) {
 }
 
 TEST_F(RenderDraw, QuadsOfOneTextureGoOutInOneBatch) {
-  writeSolid("red.png", 8, 8, kRed);
-  writeSolid("green.png", 8, 8, kGreen);
+  writePng("red.png", 8, 8, kRed);
+  writePng("green.png", 8, 8, kGreen);
   for (int i = 0; i < 50; ++i) addSprite("red.png", {10.0 + i * 12, 100});
   auto renderer = FrameRenderer::createSoftware(480, 320);
   renderer->drawFrame();

@@ -1,8 +1,7 @@
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
-#include "engine/base/trace.hpp"
 #include "engine/render_fixture.hpp"
+#include "trace_capture.hpp"
 
 namespace render_test {
 namespace {
@@ -33,24 +32,18 @@ std::vector<std::string> filesIn(const fs::path& dir) {
 
 class ScreenCapture : public RenderFixture {
  protected:
-  void SetUp() override {
-    RenderFixture::SetUp();
-    ASSERT_TRUE(trace::open((dir_ / "trace.jsonl").string()));
+  // The latest "capture" trace line, checked for its result and path.
+  void expectTraced(bool ok, const std::string& path) {
+    const auto lines = trace.lines("capture");
+    ASSERT_FALSE(lines.empty());
+    const std::string fields = std::string(R"("ok":)") + (ok ? "true" : "false") + R"(,"path":")" + path + "\"";
+    EXPECT_NE(lines.back().find(fields), std::string::npos) << lines.back();
   }
-  void TearDown() override {
-    trace::close();
-    RenderFixture::TearDown();
-  }
-  std::string traceText() {
-    std::ifstream in(dir_ / "trace.jsonl");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  TraceCapture trace;
 };
 
 TEST_F(ScreenCapture, WritesTheNextDrawnFrameThenReports) {
-  writeSolid("red.png", 40, 40, kRed);
+  writePng("red.png", 40, 40, kRed);
   addSprite("red.png", {100, 100});
   auto renderer = FrameRenderer::createSoftware(480, 320);
   EXPECT_FALSE(renderer->wantsFrame());
@@ -72,16 +65,15 @@ TEST_F(ScreenCapture, WritesTheNextDrawnFrameThenReports) {
   EXPECT_EQ(shot->height, 320);
   EXPECT_TRUE(near(at(*shot, {100, 100}), kRed));
   EXPECT_EQ(shot->pixel(0, 0)[3], 255) << "the picture is opaque";
-  EXPECT_EQ(filesIn(dir_ / "out"), std::vector<std::string>{"shot.png"});
-  EXPECT_NE(traceText().find(R"("ev":"capture","ok":true,"path":")" + done.path + "\""), std::string::npos)
-      << traceText();
+  EXPECT_EQ(filesIn(root / "out"), std::vector<std::string>{"shot.png"});
+  expectTraced(true, done.path);
 
   renderer->drawFrame();
   EXPECT_EQ(done.calls, 1) << "a capture completes once";
 }
 
 TEST_F(ScreenCapture, CaptureAskedForByTheHandlerTakesTheFrameAfterAndReplacesTheFile) {
-  writeSolid("red.png", 40, 40, kRed);
+  writePng("red.png", 40, 40, kRed);
   auto sprite = addSprite("red.png", {100, 100});
   auto renderer = FrameRenderer::createSoftware(480, 320);
 
@@ -105,7 +97,7 @@ TEST_F(ScreenCapture, CaptureAskedForByTheHandlerTakesTheFrameAfterAndReplacesTh
   ASSERT_EQ(second.calls, 1);
   EXPECT_EQ(second.path, firstPath);
   EXPECT_TRUE(near(at(loadImage(second.path).value(), {100, 100}), kBlack));
-  EXPECT_EQ(filesIn(dir_ / "out"), std::vector<std::string>{"shot.png"});
+  EXPECT_EQ(filesIn(root / "out"), std::vector<std::string>{"shot.png"});
 }
 
 TEST_F(ScreenCapture, UnwritablePlaceReportsFalseAndLeavesNoFile) {
@@ -114,7 +106,7 @@ TEST_F(ScreenCapture, UnwritablePlaceReportsFalseAndLeavesNoFile) {
     std::string writable;  // relative to the test directory
     std::string filename;
   };
-  std::ofstream(dir_ / "plain-file") << "not a directory";
+  writeText("plain-file", "not a directory");
   const Case cases[] = {
       {"writable path below a file", "plain-file/data", "shot.png"},
       {"missing subdirectory", "out", "missing/shot.png"},
@@ -122,7 +114,7 @@ TEST_F(ScreenCapture, UnwritablePlaceReportsFalseAndLeavesNoFile) {
   auto renderer = FrameRenderer::createSoftware(480, 320);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FileUtils::instance().setWritablePath((dir_ / c.writable).string());
+    FileUtils::instance().setWritablePath((root / c.writable).string());
     Done done;
     captureScreen(done.handler(), c.filename);
     renderer->drawFrame();
@@ -131,9 +123,9 @@ TEST_F(ScreenCapture, UnwritablePlaceReportsFalseAndLeavesNoFile) {
     EXPECT_EQ(done.path, FileUtils::instance().writablePath() + c.filename);
     EXPECT_FALSE(fs::exists(done.path));
     EXPECT_FALSE(fs::exists(done.path + ".partial"));
-    EXPECT_NE(traceText().find(R"("ev":"capture","ok":false,"path":")" + done.path + "\""), std::string::npos);
+    expectTraced(false, done.path);
   }
-  EXPECT_EQ(filesIn(dir_ / "out"), std::vector<std::string>{});
+  EXPECT_EQ(filesIn(root / "out"), std::vector<std::string>{});
 }
 
 }  // namespace

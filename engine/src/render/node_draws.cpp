@@ -25,7 +25,8 @@ void Sprite::draw(Renderer& renderer, const Affine& world, double opacity) {
 
 void Label::draw(Renderer& renderer, const Affine& world, double opacity) {
   if (font_.empty()) return;
-  renderer.drawText({.fontPath = font_, .size = double(pointSize())}, text_, world, color(), opacity);
+  renderer.drawText({.fontPath = font_, .size = double(pointSize())}, text_, world, {{0, 0}, contentSize()}, color(),
+                    opacity);
 }
 
 void ProgressTimer::draw(Renderer& renderer, const Affine& world, double opacity) {

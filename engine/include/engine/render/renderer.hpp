@@ -13,6 +13,7 @@ class Texture;
 struct TextStyle {
   std::string fontPath;  // a TrueType file; its face decides the weight
   double size = 24;      // design points
+  double wrapWidth = 0;  // points; lines also break at words beyond it; 0: only at '\n'
 };
 
 // What a node's draw() draws with. Geometry is given in the node's own space and
@@ -36,11 +37,13 @@ class Renderer {
 
   virtual void fillRect(const Affine& world, const Rect& rect, Color colour, double opacity) = 0;
 
-  // Text in lines broken at '\n', left-aligned, its box's bottom-left at the
-  // node-space origin; a line is style.size points high plus the font's spacing.
-  // A font that cannot be opened draws nothing and is logged once.
-  virtual void drawText(const TextStyle& style, std::string_view text, const Affine& world, Color colour,
-                        double opacity) = 0;
+  // Text in lines broken at '\n' (and at words past style.wrapWidth),
+  // left-aligned, running down from box's top-left corner; what reaches past the
+  // box is cut off. A line is style.size points high plus the font's spacing, so
+  // a label's measured size is the box it fills. A font that cannot be opened
+  // draws nothing and is logged once.
+  virtual void drawText(const TextStyle& style, std::string_view text, const Affine& world, const Rect& box,
+                        Color colour, double opacity) = 0;
 };
 
 }  // namespace engine

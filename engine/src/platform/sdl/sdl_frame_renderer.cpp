@@ -6,10 +6,9 @@
 #include "engine/base/log.hpp"
 #include "engine/render/frame_renderer.hpp"
 #include "engine/scene/director.hpp"
-#include "engine/scene/scene.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "render/capture_queue.hpp"
-#include "render/draw_scene.hpp"
+#include "render/frame_contents.hpp"
 
 namespace engine {
 namespace {
@@ -28,7 +27,7 @@ class SdlFrameRenderer final : public FrameRenderer {
   void drawFrame() override {
     std::vector<capture::Request> captures = capture::takePending();
     renderer_->beginFrame(Director::instance().designSize());
-    if (Scene* scene = Director::instance().runningScene()) drawScene(*renderer_, *scene);
+    drawFrameContents(*renderer_);
     renderer_->endFrame();
     std::optional<Image> frame;
     if (!captures.empty()) frame = readBack();

@@ -60,13 +60,18 @@ void SdlRenderer::fillRect(const Affine& world, const Rect& rect, Color colour, 
   if (white_) addQuad(white_, world, rect, {{0, 0}, {1, 1}}, colour, opacity);
 }
 
-void SdlRenderer::drawText(const TextStyle& style, std::string_view text, const Affine& world, Color colour,
-                           double opacity) {
-  const int pixelSize = std::max(1, int(std::lround(style.size * pixelsPerPoint_)));
-  const TextCache::Rendered* rendered = texts_.find(style, pixelSize, text);
+void SdlRenderer::drawText(const TextStyle& style, std::string_view text, const Affine& world, const Rect& box,
+                           Color colour, double opacity) {
+  // Rasterised at the target's own resolution, so text stays sharp when stretched.
+  const TextCache::Raster raster{style.fontPath, std::max(1, int(std::lround(style.size * pixelsPerPoint_))),
+                                 int(std::lround(style.wrapWidth * pixelsPerPoint_))};
+  const TextCache::Rendered* rendered = texts_.find(raster, text);
   if (!rendered) return;
-  const Size box{rendered->width / pixelsPerPoint_, rendered->height / pixelsPerPoint_};
-  addQuad(rendered->texture, world, {{0, 0}, box}, {{0, 0}, {1, 1}}, colour, opacity);
+  const Size full{rendered->width / pixelsPerPoint_, rendered->height / pixelsPerPoint_};
+  const Size shown{std::min(full.width, box.size.width), std::min(full.height, box.size.height)};
+  if (shown.width <= 0 || shown.height <= 0) return;
+  addQuad(rendered->texture, world, {{box.minX(), box.maxY() - shown.height}, shown},
+          {{0, 0}, {shown.width / full.width, shown.height / full.height}}, colour, opacity);
 }
 
 void SdlRenderer::addQuad(SDL_Texture* texture, const Affine& world, const Rect& rect, const Rect& part,

@@ -31,8 +31,8 @@ class SdlRenderer final : public Renderer {
   void drawTexture(const Texture& texture, const Affine& world, const Rect& rect, const Rect& part, Color tint,
                    double opacity) override;
   void fillRect(const Affine& world, const Rect& rect, Color colour, double opacity) override;
-  void drawText(const TextStyle& style, std::string_view text, const Affine& world, Color colour,
-                double opacity) override;
+  void drawText(const TextStyle& style, std::string_view text, const Affine& world, const Rect& box,
+                Color colour, double opacity) override;
 
  private:
   void addQuad(SDL_Texture* texture, const Affine& world, const Rect& rect, const Rect& part, Color colour,

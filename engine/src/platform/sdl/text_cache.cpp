@@ -25,18 +25,17 @@ TTF_Font* TextCache::font(const FontKey& key) {
   return opened;
 }
 
-const TextCache::Rendered* TextCache::find(const TextStyle& style, int pixelSize, std::string_view text) {
+const TextCache::Rendered* TextCache::find(const Raster& raster, std::string_view text) {
   if (text.empty()) return nullptr;
-  FontKey fontKey{style.fontPath, pixelSize};
-  auto key = std::make_tuple(fontKey, std::string(text));
+  auto key = std::make_pair(raster, std::string(text));
   if (auto it = texts_.find(key); it != texts_.end()) {
     it->second.used = true;
     return &it->second.rendered;
   }
-  TTF_Font* f = font(fontKey);
+  TTF_Font* f = font({raster.fontPath, raster.pixelSize});
   if (!f) return nullptr;
-  // Wrap length 0 breaks lines only at '\n'.
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, std::get<1>(key).c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended_Wrapped(f, key.second.c_str(), SDL_Color{255, 255, 255, 255}, raster.wrapPixels);
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   const Rendered rendered{texture, surface->w, surface->h};

@@ -6,10 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
-
-#include "engine/render/renderer.hpp"
 
 namespace engine::sdl {
 
@@ -23,13 +20,20 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
+  // How text is rasterised, in pixels of the target.
+  struct Raster {
+    std::string fontPath;
+    int pixelSize = 0;
+    int wrapPixels = 0;  // 0: lines break only at '\n'
+    auto operator<=>(const Raster&) const = default;
+  };
   struct Rendered {
     SDL_Texture* texture = nullptr;
     int width = 0;  // pixels
     int height = 0;
   };
   // Null for empty text and for text that cannot be rendered.
-  const Rendered* find(const TextStyle& style, int pixelSize, std::string_view text);
+  const Rendered* find(const Raster& raster, std::string_view text);
   void endFrame();
   std::size_t size() const { return texts_.size(); }
 
@@ -45,7 +49,7 @@ class TextCache {
   SDL_Renderer* renderer_;
   bool ttfReady_;
   std::map<FontKey, TTF_Font*> fonts_;  // null for a font that failed to open
-  std::map<std::tuple<FontKey, std::string>, Entry, std::less<>> texts_;
+  std::map<std::pair<Raster, std::string>, Entry> texts_;
 };
 
 }  // namespace engine::sdl
