@@ -15,7 +15,7 @@ class Window;
 struct FrameStats {
   std::size_t quads = 0;     // textured and coloured quads drawn
   std::size_t batches = 0;   // draw calls those quads were grouped into
-  std::size_t textures = 0;  // GPU copies of textures held after the frame
+  std::size_t textures = 0;  // copies of engine textures and rasterised texts held after the frame
 };
 
 // Draws the director's running scene into a target through SDL_Renderer:
