@@ -1,1 +1,4 @@
-target_sources(glimmora_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/application.cpp)
+target_sources(glimmora_engine PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/application.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/launch_options.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window.cpp)

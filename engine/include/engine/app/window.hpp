@@ -11,16 +11,21 @@ class Application;
 
 struct WindowOptions {
   std::string title = "Glimmora";
+  // Initial size in screen units; the window stays resizable.
   int width = 960;
   int height = 640;
+  // Fills the desktop instead (the size is then ignored).
   bool fullscreen = false;
 };
 
 // The desktop window: turns mouse and touch input into single touches in design
-// coordinates, the back keys (Escape, Backspace, the Android back key) into
-// KeyCode::Back, and minimise or focus loss into enter-background.
+// coordinates (the mouse is touch id 0, each finger its own id from 1), the back
+// keys (Escape, Backspace, the Android back key) into KeyCode::Back, minimise or
+// focus loss into enter-background and restore or focus gain into
+// enter-foreground. It keeps the director's frame size equal to its pixel size.
 class Window {
  public:
+  // Null with a reason in error when no window can be opened (no display).
   static std::unique_ptr<Window> create(const WindowOptions& options, std::string* error = nullptr);
   virtual ~Window() = default;
 
@@ -29,6 +34,23 @@ class Window {
   virtual Size pixelSize() const = 0;
   // The platform's window handle, for the renderer.
   virtual void* nativeHandle() const = 0;
+};
+
+// Exact fit: a point in window space (origin top-left, y down, in the units of
+// windowSize) to design space (origin bottom-left, y up), both axes stretched
+// independently.
+Vec2 windowToDesign(Vec2 point, Size windowSize, Size designSize);
+
+// Paces a frame loop against the platform's tick counter.
+class FramePacer {
+ public:
+  // Sleeps until interval seconds have passed since the previous frame was due.
+  // A loop that has fallen more than a few frames behind starts counting afresh
+  // instead of racing to catch up.
+  void wait(double interval);
+
+ private:
+  double nextDue_ = -1;  // milliseconds on the tick counter; negative before the first frame
 };
 
 }  // namespace engine

@@ -1,0 +1,202 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/app/application.hpp"
+#include "engine/app/window.hpp"
+#include "engine/event/event_dispatcher.hpp"
+#include "engine/scene/director.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int kMouseTouch = 0;
+
+KeyCode keyCodeFor(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK: return KeyCode::Back;
+    case SDLK_MENU: return KeyCode::Menu;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Enter;
+    case SDLK_SPACE: return KeyCode::Space;
+    default: return KeyCode::Unknown;
+  }
+}
+
+class SdlWindow final : public Window {
+ public:
+  explicit SdlWindow(SDL_Window* window) : window_(window), id_(SDL_GetWindowID(window)) {
+    Director::instance().setFrameSize(pixelSize());
+  }
+  ~SdlWindow() override {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  bool pollEvents(Application& app) override {
+    SDL_Event event;
+    while (!closed_ && SDL_PollEvent(&event)) handle(event, app);
+    return !closed_;
+  }
+
+  Size pixelSize() const override {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    return {double(w), double(h)};
+  }
+
+  void* nativeHandle() const override { return window_; }
+
+ private:
+  static EventDispatcher& dispatcher() { return Director::instance().eventDispatcher(); }
+  static Size designSize() { return Director::instance().designSize(); }
+
+  void handle(const SDL_Event& event, Application& app) {
+    switch (event.type) {
+      case SDL_QUIT: closed_ = true; break;
+      case SDL_WINDOWEVENT:
+        if (event.window.windowID == id_) handleWindow(event.window, app);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND: setBackground(true, app); break;
+      case SDL_APP_DIDENTERFOREGROUND: setBackground(false, app); break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: handleButton(event.button); break;
+      case SDL_MOUSEMOTION:
+        // Touches also arrive as synthetic mouse events; the finger events carry them.
+        if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
+          dispatcher().touchMoved(kMouseTouch, mouseToDesign(event.motion.x, event.motion.y));
+        }
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: handleFinger(event.tfinger); break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: handleKey(event.key); break;
+      default: break;
+    }
+  }
+
+  void handleWindow(const SDL_WindowEvent& event, Application& app) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_FOCUS_LOST: setBackground(true, app); break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_FOCUS_GAINED: setBackground(false, app); break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED: Director::instance().setFrameSize(pixelSize()); break;
+      default: break;
+    }
+  }
+
+  // Minimising usually also loses focus: each change reaches the application once.
+  void setBackground(bool background, Application& app) {
+    if (background == background_) return;
+    background_ = background;
+    if (background) {
+      cancelTouches();
+      app.applicationDidEnterBackground();
+    } else {
+      app.applicationWillEnterForeground();
+    }
+  }
+
+  // A touch held while the window goes away would never end; its owner hears cancelled.
+  void cancelTouches() {
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    if (mouseDown_) dispatcher().touchCancelled(kMouseTouch, mouseToDesign(x, y));
+    mouseDown_ = false;
+    for (const auto& [sdlId, finger] : fingers_) dispatcher().touchCancelled(finger.id, finger.last);
+    fingers_.clear();
+  }
+
+  void handleButton(const SDL_MouseButtonEvent& event) {
+    if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
+    const Vec2 p = mouseToDesign(event.x, event.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN && !mouseDown_) {
+      mouseDown_ = true;
+      dispatcher().touchBegan(kMouseTouch, p);
+    } else if (event.type == SDL_MOUSEBUTTONUP && mouseDown_) {
+      mouseDown_ = false;
+      dispatcher().touchEnded(kMouseTouch, p);
+    }
+  }
+
+  void handleFinger(const SDL_TouchFingerEvent& event) {
+    const Vec2 p = windowToDesign({event.x, event.y}, {1, 1}, designSize());
+    if (event.type == SDL_FINGERDOWN) {
+      const int id = freeFingerId();
+      fingers_[event.fingerId] = {id, p};
+      dispatcher().touchBegan(id, p);
+      return;
+    }
+    const auto it = fingers_.find(event.fingerId);
+    if (it == fingers_.end()) return;
+    const int id = it->second.id;
+    if (event.type == SDL_FINGERMOTION) {
+      it->second.last = p;
+      dispatcher().touchMoved(id, p);
+    } else {
+      fingers_.erase(it);
+      dispatcher().touchEnded(id, p);
+    }
+  }
+
+  // The lowest id from 1 that no finger holds, so ids stay small and the mouse keeps 0.
+  int freeFingerId() const {
+    for (int id = 1;; ++id) {
+      const bool taken = std::any_of(fingers_.begin(), fingers_.end(),
+                                     [id](const auto& entry) { return entry.second.id == id; });
+      if (!taken) return id;
+    }
+  }
+
+  void handleKey(const SDL_KeyboardEvent& event) {
+    if (event.repeat) return;
+    const KeyCode key = keyCodeFor(event.keysym.sym);
+    if (key == KeyCode::Unknown) return;
+    if (event.type == SDL_KEYDOWN) dispatcher().keyPressed(key);
+    else dispatcher().keyReleased(key);
+  }
+
+  Vec2 mouseToDesign(int x, int y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return windowToDesign({double(x), double(y)}, {double(w), double(h)}, designSize());
+  }
+
+  SDL_Window* window_;
+  Uint32 id_;
+  bool closed_ = false;
+  bool background_ = false;
+  bool mouseDown_ = false;
+  struct Finger {
+    int id;     // engine touch id
+    Vec2 last;  // design point last reported
+  };
+  std::map<SDL_FingerID, Finger> fingers_;
+};
+
+}  // namespace
+
+std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (error) *error = SDL_GetError();
+    return nullptr;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+  if (!window) {
+    if (error) *error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  return std::make_unique<SdlWindow>(window);
+}
+
+}  // namespace engine

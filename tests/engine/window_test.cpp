@@ -1,0 +1,56 @@
+// The window's exact-fit mapping and its frame pacing.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "engine/app/window.hpp"
+
+using namespace engine;
+
+TEST(WindowToDesign, StretchesBothAxesAndTurnsYUp) {
+  const struct {
+    Vec2 window;
+    Size windowSize;
+    Vec2 design;
+  } cases[] = {
+      {{0, 0}, {480, 320}, {0, 640}},         // top-left corner
+      {{480, 320}, {480, 320}, {960, 0}},     // bottom-right corner
+      {{240, 80}, {480, 320}, {480, 480}},    // half across, a quarter down
+      {{250, 125}, {1000, 500}, {240, 480}},  // wider than design: x and y stretch differently
+      {{0.5, 0.25}, {1, 1}, {480, 480}},      // a normalised finger position
+      {{10, 10}, {0, 0}, {0, 0}},             // a window with no area yet
+  };
+  for (const auto& c : cases) {
+    const Vec2 p = windowToDesign(c.window, c.windowSize, {960, 640});
+    EXPECT_DOUBLE_EQ(p.x, c.design.x) << c.window.x << "," << c.window.y;
+    EXPECT_DOUBLE_EQ(p.y, c.design.y) << c.window.x << "," << c.window.y;
+  }
+}
+
+namespace {
+double secondsOf(const std::function<void()>& fn) {
+  const auto start = std::chrono::steady_clock::now();
+  fn();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+}  // namespace
+
+TEST(FramePacer, HoldsThirtyFramesASecond) {
+  FramePacer pacer;
+  const double took = secondsOf([&] {
+    for (int i = 0; i < 15; ++i) pacer.wait(1.0 / 30);
+  });
+  EXPECT_GE(took, 0.49);
+  EXPECT_LT(took, 1.5);
+}
+
+TEST(FramePacer, StartsAfreshAfterFallingFarBehind) {
+  FramePacer pacer;
+  pacer.wait(1.0 / 30);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // Nine frames late: no burst of frames to catch up, the next one is a full step away.
+  const double took = secondsOf([&] { pacer.wait(1.0 / 30); });
+  EXPECT_GE(took, 0.030);
+}
