@@ -1,0 +1,235 @@
+#include <jansson.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <memory>
+
+#include "engine/automation/script.hpp"
+
+namespace engine {
+namespace {
+
+struct JsonRelease {
+  void operator()(json_t* value) const { json_decref(value); }
+};
+using JsonPtr = std::unique_ptr<json_t, JsonRelease>;
+
+constexpr int kMaxMoves = 100000;
+
+// Each reader fills out or returns the problem with the value.
+using Problem = std::optional<std::string>;
+
+std::string quoted(std::string_view s) {
+  std::string out(1, '"');
+  out.append(s).push_back('"');
+  return out;
+}
+
+std::string formatNumber(double value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", value);
+  return buf;
+}
+
+bool readPoint(const json_t* value, Vec2& out) {
+  if (!json_is_array(value) || json_array_size(value) != 2) return false;
+  const json_t* x = json_array_get(value, 0);
+  const json_t* y = json_array_get(value, 1);
+  if (!json_is_number(x) || !json_is_number(y)) return false;
+  out = {json_number_value(x), json_number_value(y)};
+  return true;
+}
+
+Problem readMoves(const json_t* object, const char* action, int& out) {
+  const json_t* moves = json_object_get(object, "moves");
+  if (!json_is_integer(moves) || json_integer_value(moves) < 0 || json_integer_value(moves) > kMaxMoves) {
+    return quoted(action) + " needs \"moves\", a whole number from 0 to " + std::to_string(kMaxMoves);
+  }
+  out = int(json_integer_value(moves));
+  return std::nullopt;
+}
+
+Problem checkMembers(const json_t* object, const char* action, std::initializer_list<std::string_view> known) {
+  const char* key;
+  const json_t* value;
+  json_object_foreach(const_cast<json_t*>(object), key, value) {
+    bool found = false;
+    for (std::string_view k : known) found = found || k == key;
+    if (!found) return quoted(action) + " has an unknown field " + quoted(key);
+  }
+  return std::nullopt;
+}
+
+Problem parseTap(const json_t* value, ScriptAction& out) {
+  Vec2 point;
+  if (readPoint(value, point)) {
+    out = TapAction{point};
+    return std::nullopt;
+  }
+  if (!json_is_string(value)) return "\"tap\" takes a point [x,y] or a name path \"a/b/c\"";
+  const std::string path = json_string_value(value);
+  if (path.empty() || path.front() == '/' || path.back() == '/' || path.find("//") != std::string::npos) {
+    return "\"tap\" name path " + quoted(path) + " has an empty component";
+  }
+  out = TapAction{path};
+  return std::nullopt;
+}
+
+Problem parseDrag(const json_t* value, ScriptAction& out) {
+  if (!json_is_object(value)) return "\"drag\" takes an object {\"path\":[[x,y],...],\"moves\":N}";
+  if (auto problem = checkMembers(value, "drag", {"path", "moves", "release"})) return problem;
+  DragAction drag;
+  const json_t* path = json_object_get(value, "path");
+  if (!json_is_array(path) || json_array_size(path) == 0) {
+    return "\"drag\" needs \"path\", a list of one or more points [x,y]";
+  }
+  std::size_t i;
+  const json_t* p;
+  json_array_foreach(path, i, p) {
+    Vec2 point;
+    if (!readPoint(p, point)) return "\"drag\" path point " + std::to_string(i + 1) + " is not a point [x,y]";
+    drag.path.push_back(point);
+  }
+  if (auto problem = readMoves(value, "drag", drag.moves)) return problem;
+  if (const json_t* release = json_object_get(value, "release")) {
+    if (!json_is_boolean(release)) return "\"drag\" \"release\" must be true or false";
+    drag.release = json_is_true(release);
+  }
+  out = drag;
+  return std::nullopt;
+}
+
+Problem parseRub(const json_t* value, ScriptAction& out) {
+  if (!json_is_object(value)) return "\"rub\" takes an object {\"from\":[x,y],\"on\":[x,y],\"moves\":N}";
+  if (auto problem = checkMembers(value, "rub", {"from", "on", "moves"})) return problem;
+  RubAction rub;
+  if (!readPoint(json_object_get(value, "from"), rub.from)) return "\"rub\" needs \"from\", a point [x,y]";
+  if (!readPoint(json_object_get(value, "on"), rub.on)) return "\"rub\" needs \"on\", a point [x,y]";
+  if (auto problem = readMoves(value, "rub", rub.moves)) return problem;
+  out = rub;
+  return std::nullopt;
+}
+
+Problem parseKey(const json_t* value, ScriptAction& out) {
+  if (!json_is_string(value) || std::string_view(json_string_value(value)) != "back") {
+    return "\"key\" must be \"back\"";
+  }
+  out = KeyAction{KeyCode::Back};
+  return std::nullopt;
+}
+
+Problem parseLifecycle(const json_t* value, ScriptAction& out) {
+  const std::string_view change = json_is_string(value) ? json_string_value(value) : "";
+  if (change == "background") out = LifecycleAction{LifecycleChange::Background};
+  else if (change == "foreground") out = LifecycleAction{LifecycleChange::Foreground};
+  else return "\"lifecycle\" must be \"background\" or \"foreground\"";
+  return std::nullopt;
+}
+
+Problem parseHost(const json_t* value, ScriptAction& out) {
+  if (json_is_string(value)) {
+    out = HostAction{json_string_value(value)};
+    return std::nullopt;
+  }
+  if (!json_is_object(value)) return "\"host\" takes a message object or its text as a string";
+  char* text = json_dumps(value, JSON_COMPACT);
+  out = HostAction{text};
+  std::free(text);
+  return std::nullopt;
+}
+
+Problem parseScreenshot(const json_t* value, ScriptAction& out) {
+  const std::string file = json_is_string(value) ? json_string_value(value) : "";
+  if (file.empty() || file.front() == '/') {
+    return "\"screenshot\" takes a file name relative to the data directory";
+  }
+  out = ScreenshotAction{file};
+  return std::nullopt;
+}
+
+Problem parseQuit(const json_t* value, ScriptAction& out) {
+  if (!json_is_true(value)) return "\"quit\" must be true";
+  out = QuitAction{};
+  return std::nullopt;
+}
+
+struct ActionReader {
+  std::string_view name;
+  Problem (*parse)(const json_t*, ScriptAction&);
+};
+
+constexpr ActionReader kActions[] = {
+    {"tap", parseTap},           {"drag", parseDrag}, {"rub", parseRub},
+    {"key", parseKey},           {"lifecycle", parseLifecycle}, {"host", parseHost},
+    {"screenshot", parseScreenshot}, {"quit", parseQuit},
+};
+
+const ActionReader* actionNamed(std::string_view name) {
+  for (const ActionReader& reader : kActions) {
+    if (reader.name == name) return &reader;
+  }
+  return nullptr;
+}
+
+Problem parseLine(std::string_view text, double earliest, ScriptLine& line) {
+  json_error_t error;
+  const JsonPtr root(json_loadb(text.data(), text.size(), JSON_REJECT_DUPLICATES | JSON_DECODE_ANY, &error));
+  if (!root) return std::string("not valid JSON: ") + error.text;
+  if (!json_is_object(root.get())) return "expected an object {\"at\":T,...}";
+
+  const json_t* at = json_object_get(root.get(), "at");
+  if (!at) return "missing \"at\"";
+  if (!json_is_number(at) || json_number_value(at) < 0) {
+    return "\"at\" must be a number of seconds, 0 or more";
+  }
+  line.at = json_number_value(at);
+  if (line.at < earliest) {
+    return "\"at\" " + formatNumber(line.at) + " is earlier than the line before (" + formatNumber(earliest) + ")";
+  }
+
+  const char* found = nullptr;
+  const char* key;
+  const json_t* value;
+  json_object_foreach(root.get(), key, value) {
+    if (std::string_view(key) == "at") continue;
+    const ActionReader* reader = actionNamed(key);
+    if (!reader) return "unknown action " + quoted(key);
+    if (found) return "two actions, " + quoted(found) + " and " + quoted(key) + "; a line holds one";
+    found = key;
+    if (auto problem = reader->parse(value, line.action)) return problem;
+  }
+  if (!found) return "no action (tap, drag, rub, key, lifecycle, host, screenshot or quit)";
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool isGesture(const ScriptAction& action) {
+  return std::holds_alternative<TapAction>(action) || std::holds_alternative<DragAction>(action) ||
+         std::holds_alternative<RubAction>(action);
+}
+
+std::optional<Script> parseScript(std::string_view text, std::string* error) {
+  Script script;
+  int number = 0;
+  double earliest = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++number;
+    if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+    ScriptLine parsed;
+    parsed.number = number;
+    if (auto problem = parseLine(line, earliest, parsed)) {
+      if (error) *error = "line " + std::to_string(number) + ": " + *problem;
+      return std::nullopt;
+    }
+    earliest = parsed.at;
+    script.push_back(std::move(parsed));
+  }
+  return script;
+}
+
+}  // namespace engine
