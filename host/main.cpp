@@ -1,1 +1,141 @@
-int main() { return 0; }
+// The desktop host: reads the flags, prepares files, settings and the trace,
+// launches the game and runs it in a window or headless.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "engine/app/launch_options.hpp"
+#include "engine/app/window.hpp"
+#include "engine/automation/frame_runner.hpp"
+#include "engine/base/trace.hpp"
+#include "engine/files/file_utils.hpp"
+#include "engine/render/frame_renderer.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/storage/settings.hpp"
+#include "flags.hpp"
+#include "game/app/GameApp.hpp"
+
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kFailure = 1;
+
+int fail(int status, const std::string& message) {
+  std::fprintf(stderr, "glimmora: %s\n", message.c_str());
+  return status;
+}
+
+// Empty when there is no home to put it in.
+std::string defaultDataDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/glimmora";
+  const char* home = std::getenv("HOME");
+  if (home && home[0]) return std::string(home) + "/.local/share/glimmora";
+  return {};
+}
+
+std::optional<engine::Script> loadScript(const std::string& path, std::string& error) {
+  if (path.empty()) return engine::Script{};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read script " + path;
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  auto script = engine::parseScript(text.str(), &error);
+  if (!script) error = "script " + path + ", " + error;
+  return script;
+}
+
+// The scenes go while the application, the runner's clock and the renderer still exist.
+int finish(int status) {
+  engine::trace::exit(status);
+  engine::Director::instance().reset();
+  return status;
+}
+
+bool launch(engine::Application& app) {
+  if (app.applicationDidFinishLaunching()) return true;
+  std::fprintf(stderr, "glimmora: the game failed to launch\n");
+  return false;
+}
+
+int runHeadless(engine::Application& app, engine::FrameRunner& runner) {
+  const engine::Size size = engine::Director::instance().designSize();
+  const auto renderer = engine::FrameRenderer::createSoftware(int(size.width), int(size.height));
+  if (!renderer) return finish(fail(kFailure, "cannot create the software renderer"));
+  if (!launch(app)) return finish(kFailure);
+  // Nothing looks at a headless frame unless a capture waits for one.
+  while (runner.frame()) {
+    if (renderer->wantsFrame()) renderer->drawFrame();
+  }
+  return finish(runner.exitStatus());
+}
+
+int runWindow(engine::Application& app, engine::FrameRunner& runner, const engine::WindowOptions& options) {
+  std::string error;
+  const auto window = engine::Window::create(options, &error);
+  if (!window) return finish(fail(kFailure, "cannot open a window: " + error));
+  const auto renderer = engine::FrameRenderer::createForWindow(*window);
+  if (!renderer) return finish(fail(kFailure, "cannot create a renderer for the window"));
+  if (!launch(app)) return finish(kFailure);
+  engine::FramePacer pacer;
+  while (window->pollEvents(app) && runner.frame()) {
+    renderer->drawFrame();
+    pacer.wait(engine::Director::instance().animationInterval());
+  }
+  return finish(runner.exitStatus());
+}
+
+int run(const host::HostFlags& flags) {
+  std::string error;
+  auto script = loadScript(flags.script, error);
+  if (!script) return fail(kBadInput, error);
+
+  const std::string dataDir = flags.dataDir.empty() ? defaultDataDir() : flags.dataDir;
+  if (dataDir.empty()) return fail(kBadInput, "no data directory: set XDG_DATA_HOME or HOME, or pass --data-dir");
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (!std::filesystem::is_directory(dataDir, ec)) return fail(kFailure, "cannot create data directory " + dataDir);
+  if (!flags.assets.empty() && !std::filesystem::is_directory(flags.assets, ec)) {
+    return fail(kBadInput, "--assets " + flags.assets + " is not a directory");
+  }
+
+  auto& files = engine::FileUtils::instance();
+  files.setAssetRoot(flags.assets.empty() ? GLIMMORA_DEFAULT_ASSETS : flags.assets);
+  files.setWritablePath(dataDir);
+  engine::setLaunchOptions(flags.launch);
+  if (!engine::Settings::instance().open(dataDir)) return fail(kFailure, "cannot open the settings in " + dataDir);
+  if (!flags.trace.empty() && !engine::trace::open(flags.trace)) {
+    return fail(kBadInput, "cannot write trace file " + flags.trace);
+  }
+
+  int status;
+  {
+    game::GameApp app;
+    engine::FrameRunner runner(app, std::move(*script), flags.seconds);
+    status = flags.headless ? runHeadless(app, runner) : runWindow(app, runner, flags.window);
+  }
+  engine::trace::close();
+  engine::Settings::instance().close();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const host::ParsedFlags parsed = host::parseFlags(argc, argv);
+  switch (parsed.outcome) {
+    case host::ParsedFlags::Outcome::Help: std::fputs(host::usage(), stdout); return 0;
+    case host::ParsedFlags::Outcome::Error:
+      std::fprintf(stderr, "glimmora: %s\nTry 'glimmora --help'.\n", parsed.error.c_str());
+      return kBadInput;
+    case host::ParsedFlags::Outcome::Run: break;
+  }
+  return run(parsed.flags);
+}
