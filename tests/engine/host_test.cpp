@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <utility>
 
 #include "support/scenario.hpp"
 
@@ -127,6 +130,30 @@ TEST(HostRun, TapOnAMissingNameFailsLoudlyWithStatus2) {
   const scenario::Event& last = run.trace.events().back();
   EXPECT_EQ(last.kind(), "exit");
   EXPECT_EQ(last.number("status"), 2);
+}
+
+// Width and height from a PNG file's header; zero when it is not a PNG.
+std::pair<int, int> pngSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (!in || !std::equal(signature, signature + 8, header)) return {0, 0};
+  const auto be32 = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+  return {be32(16), be32(20)};
+}
+
+TEST(HostRun, ScreenshotLineWritesADesignSizedPngInTheDataDir) {
+  const scenario::Result run =
+      scenario::play({.script = {R"({"at":0.5,"screenshot":"shot.png"})"}, .seconds = 1});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const scenario::Event* capture = run.trace.first("capture");
+  ASSERT_NE(capture, nullptr) << run.trace.dump();
+  EXPECT_TRUE(capture->boolean("ok"));
+  EXPECT_GE(capture->t(), 0.5);
+  const std::filesystem::path file = run.dataDir() / "shot.png";
+  EXPECT_EQ(std::filesystem::weakly_canonical(capture->str("path")), std::filesystem::weakly_canonical(file));
+  EXPECT_EQ(pngSize(file), (std::pair<int, int>{960, 640}));
 }
 
 bool onPath(const char* program) {
