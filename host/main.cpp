@@ -97,8 +97,10 @@ int run(const host::HostFlags& flags) {
   auto script = loadScript(flags.script, error);
   if (!script) return fail(kBadInput, error);
 
-  const std::string dataDir = flags.dataDir.empty() ? defaultDataDir() : flags.dataDir;
-  if (dataDir.empty()) return fail(kBadInput, "no data directory: set XDG_DATA_HOME or HOME, or pass --data-dir");
+  const std::string given = flags.dataDir.empty() ? defaultDataDir() : flags.dataDir;
+  if (given.empty()) return fail(kBadInput, "no data directory: set XDG_DATA_HOME or HOME, or pass --data-dir");
+  // Absolute, so that the paths the game hands on (traces, file addresses) stand on their own.
+  const std::string dataDir = std::filesystem::absolute(given).lexically_normal().string();
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   if (!std::filesystem::is_directory(dataDir, ec)) return fail(kFailure, "cannot create data directory " + dataDir);
@@ -107,7 +109,8 @@ int run(const host::HostFlags& flags) {
   }
 
   auto& files = engine::FileUtils::instance();
-  files.setAssetRoot(flags.assets.empty() ? GLIMMORA_DEFAULT_ASSETS : flags.assets);
+  files.setAssetRoot(flags.assets.empty() ? GLIMMORA_DEFAULT_ASSETS
+                                          : std::filesystem::absolute(flags.assets).lexically_normal().string());
   files.setWritablePath(dataDir);
   engine::setLaunchOptions(flags.launch);
   if (!engine::Settings::instance().open(dataDir)) return fail(kFailure, "cannot open the settings in " + dataDir);
