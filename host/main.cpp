@@ -59,17 +59,11 @@ int finish(int status) {
   return status;
 }
 
-bool launch(engine::Application& app) {
-  if (app.applicationDidFinishLaunching()) return true;
-  std::fprintf(stderr, "glimmora: the game failed to launch\n");
-  return false;
-}
-
 int runHeadless(engine::Application& app, engine::FrameRunner& runner) {
   const engine::Size size = engine::Director::instance().designSize();
   const auto renderer = engine::FrameRenderer::createSoftware(int(size.width), int(size.height));
   if (!renderer) return finish(fail(kFailure, "cannot create the software renderer"));
-  if (!launch(app)) return finish(kFailure);
+  if (!app.applicationDidFinishLaunching()) return finish(fail(kFailure, "the game failed to launch"));
   // Nothing looks at a headless frame unless a capture waits for one.
   while (runner.frame()) {
     if (renderer->wantsFrame()) renderer->drawFrame();
@@ -83,7 +77,7 @@ int runWindow(engine::Application& app, engine::FrameRunner& runner, const engin
   if (!window) return finish(fail(kFailure, "cannot open a window: " + error));
   const auto renderer = engine::FrameRenderer::createForWindow(*window);
   if (!renderer) return finish(fail(kFailure, "cannot create a renderer for the window"));
-  if (!launch(app)) return finish(kFailure);
+  if (!app.applicationDidFinishLaunching()) return finish(fail(kFailure, "the game failed to launch"));
   engine::FramePacer pacer;
   while (window->pollEvents(app) && runner.frame()) {
     renderer->drawFrame();
@@ -97,16 +91,16 @@ int run(const host::HostFlags& flags) {
   auto script = loadScript(flags.script, error);
   if (!script) return fail(kBadInput, error);
 
+  std::error_code ec;
+  if (!flags.assets.empty() && !std::filesystem::is_directory(flags.assets, ec)) {
+    return fail(kBadInput, "--assets " + flags.assets + " is not a directory");
+  }
   const std::string given = flags.dataDir.empty() ? defaultDataDir() : flags.dataDir;
   if (given.empty()) return fail(kBadInput, "no data directory: set XDG_DATA_HOME or HOME, or pass --data-dir");
   // Absolute, so that the paths the game hands on (traces, file addresses) stand on their own.
   const std::string dataDir = std::filesystem::absolute(given).lexically_normal().string();
-  std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   if (!std::filesystem::is_directory(dataDir, ec)) return fail(kFailure, "cannot create data directory " + dataDir);
-  if (!flags.assets.empty() && !std::filesystem::is_directory(flags.assets, ec)) {
-    return fail(kBadInput, "--assets " + flags.assets + " is not a directory");
-  }
 
   auto& files = engine::FileUtils::instance();
   files.setAssetRoot(flags.assets.empty() ? GLIMMORA_DEFAULT_ASSETS

@@ -24,6 +24,9 @@ struct Overloaded : F... {
 
 EventDispatcher& dispatcher() { return Director::instance().eventDispatcher(); }
 
+// Messages about a line start with its number.
+std::string lineTag(const ScriptLine& line) { return "line " + std::to_string(line.number) + ": "; }
+
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(Script script, Application& app) : script_(std::move(script)), app_(app) {}
@@ -41,7 +44,6 @@ void ScriptPlayer::update(double now) {
 }
 
 void ScriptPlayer::run(const ScriptLine& line) {
-  const std::string where = "line " + std::to_string(line.number) + ": ";
   std::visit(Overloaded{
                  [](const KeyAction& key) {
                    dispatcher().keyPressed(key.key);
@@ -52,10 +54,10 @@ void ScriptPlayer::run(const ScriptLine& line) {
                    else app_.applicationWillEnterForeground();
                  },
                  [](const HostAction& host) { deliverHostMessage(host.text); },
-                 [&where](const ScreenshotAction& shot) {
+                 [&line](const ScreenshotAction& shot) {
                    captureScreen(
-                       [where](bool ok, const std::string& path) {
-                         if (!ok) logError("automation", where + "screenshot " + path + " could not be written");
+                       [tag = lineTag(line)](bool ok, const std::string& path) {
+                         if (!ok) logError("automation", tag + "screenshot " + path + " could not be written");
                        },
                        shot.file);
                  },
@@ -71,7 +73,7 @@ std::optional<Vec2> ScriptPlayer::tapPoint(const ScriptLine& line, const TapActi
   const std::string& path = std::get<std::string>(tap.target);
   Scene* scene = Director::instance().activeScene();
   if (Node* node = scene ? findNodeByPath(*scene, path) : nullptr) return worldCentre(*node);
-  logError("automation", "line " + std::to_string(line.number) + ": tap \"" + path + "\" matches no node in " +
+  logError("automation", lineTag(line) + "tap \"" + path + "\" matches no node in " +
                              (scene ? "the running scene " + scene->traceName() : "an empty director"));
   failed_ = true;
   return std::nullopt;
