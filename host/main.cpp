@@ -10,14 +10,18 @@
 
 #include "engine/app/launch_options.hpp"
 #include "engine/app/window.hpp"
+#include "engine/audio/audio_engine.hpp"
+#include "engine/automation/host_messages.hpp"
 #include "engine/automation/frame_runner.hpp"
 #include "engine/base/trace.hpp"
 #include "engine/files/file_utils.hpp"
 #include "engine/render/frame_renderer.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/storage/settings.hpp"
+#include "engine/web/web_host.hpp"
 #include "flags.hpp"
 #include "game/app/GameApp.hpp"
+#include "game/bridge/ReceiveMessage.hpp"
 
 namespace {
 
@@ -77,13 +81,18 @@ int runWindow(engine::Application& app, engine::FrameRunner& runner, const engin
   if (!window) return finish(fail(kFailure, "cannot open a window: " + error));
   const auto renderer = engine::FrameRenderer::createForWindow(*window);
   if (!renderer) return finish(fail(kFailure, "cannot create a renderer for the window"));
+  // A person is watching: sound through the speakers, pages and links to the desktop.
+  engine::AudioEngine::instance().openDevice();
+  engine::web::setDesktop(true);
   if (!app.applicationDidFinishLaunching()) return finish(fail(kFailure, "the game failed to launch"));
   engine::FramePacer pacer;
   while (window->pollEvents(app) && runner.frame()) {
     renderer->drawFrame();
     pacer.wait(engine::Director::instance().animationInterval());
   }
-  return finish(runner.exitStatus());
+  const int status = finish(runner.exitStatus());
+  engine::AudioEngine::instance().closeDevice();
+  return status;
 }
 
 int run(const host::HostFlags& flags) {
@@ -112,6 +121,8 @@ int run(const host::HostFlags& flags) {
     return fail(kBadInput, "cannot write trace file " + flags.trace);
   }
 
+  // Messages from the host side, the script's "host" lines among them, enter the game's bridge here.
+  engine::setHostMessageHandler([](const std::string& text) { game::receiveMessage(text); });
   int status;
   {
     game::GameApp app;
