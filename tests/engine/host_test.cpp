@@ -100,10 +100,10 @@ TEST(HostFlags, HelpListsEveryFlag) {
 TEST(HostRun, SecondsEndTheRunWithStatus0AndAnExitLine) {
   const scenario::Result run = scenario::play({.seconds = 1.5});
   ASSERT_EQ(run.status, 0) << run.err;
-  ASSERT_FALSE(run.trace.events().empty());
-  const scenario::Event& first = run.trace.events().front();
-  EXPECT_EQ(first.kind(), "scene");
-  EXPECT_EQ(first.t(), 0);
+  // The first scene is entered while the game launches, before the first frame.
+  const scenario::Event* scene = run.trace.first("scene");
+  ASSERT_NE(scene, nullptr) << run.trace.dump();
+  EXPECT_EQ(scene->t(), 0);
   const scenario::Event& last = run.trace.events().back();
   EXPECT_EQ(last.kind(), "exit") << run.trace.dump();
   EXPECT_EQ(last.number("status"), 0);
@@ -117,6 +117,19 @@ TEST(HostRun, QuitLineEndsTheRunAtItsTime) {
   const scenario::Event& last = run.trace.events().back();
   EXPECT_EQ(last.kind(), "exit");
   EXPECT_DOUBLE_EQ(last.t(), 0.7);
+}
+
+TEST(HostRun, HostLinesEnterTheGameBridgeAsText) {
+  const scenario::Result run = scenario::play(
+      {.script = {R"({"at":0.5,"host":{"calling_method_name":"probe", "calling_method_params":{"n":1}}})",
+                  R"({"at":0.6,"host":"not json"})"},
+       .seconds = 1});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto received = run.trace.all("bridge.in");
+  ASSERT_EQ(received.size(), 2u) << run.trace.dump();
+  EXPECT_EQ(received[0]->str("text"), R"({"calling_method_name":"probe","calling_method_params":{"n":1}})");
+  EXPECT_DOUBLE_EQ(received[0]->t(), 0.5);
+  EXPECT_EQ(received[1]->str("text"), "not json");
 }
 
 TEST(HostRun, TapOnAMissingNameFailsLoudlyWithStatus2) {
