@@ -221,45 +221,21 @@ void BM_SoftwareFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-class BenchWindow : public Window {
- public:
-  explicit BenchWindow(SDL_Window* window) : window_(window) {}
-  bool pollEvents(Application&) override { return true; }
-  Size pixelSize() const override {
-    int w = 0, h = 0;
-    SDL_GetWindowSizeInPixels(window_, &w, &h);
-    return {double(w), double(h)};
-  }
-  void* nativeHandle() const override { return window_; }
-
- private:
-  SDL_Window* window_;
-};
-
 void BM_WindowFrame(benchmark::State& state) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    state.SkipWithError(SDL_GetError());
+  std::string error;
+  const auto window = Window::create({.title = "render bench", .width = int(kDesignW), .height = int(kDesignH)}, &error);
+  if (!window) {
+    state.SkipWithError(error.c_str());
     return;
   }
-  SDL_Window* sdlWindow = SDL_CreateWindow("render bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                           int(kDesignW), int(kDesignH), SDL_WINDOW_SHOWN);
-  if (!sdlWindow) {
-    state.SkipWithError(SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return;
-  }
-  {
-    Stage stage;
-    BenchWindow window(sdlWindow);
-    auto engine = FrameRenderer::createForWindow(window);
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(SDL_GetRenderer(sdlWindow), &info);
-    state.SetLabel(info.name ? info.name : "?");
-    BareSdl bare(SDL_GetRenderer(sdlWindow), stage);
-    compareFrames(state, *engine, bare);
-  }
-  SDL_DestroyWindow(sdlWindow);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  auto* sdlWindow = static_cast<SDL_Window*>(window->nativeHandle());
+  Stage stage;
+  auto engine = FrameRenderer::createForWindow(*window);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(SDL_GetRenderer(sdlWindow), &info);
+  state.SetLabel(info.name ? info.name : "?");
+  BareSdl bare(SDL_GetRenderer(sdlWindow), stage);
+  compareFrames(state, *engine, bare);
 }
 BENCHMARK(BM_WindowFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
