@@ -123,11 +123,15 @@ std::string formatSeconds(double seconds) {
 }
 
 // Runs argv in its own process group with output to files; kills the group after timeout.
-int spawnAndWait(const std::vector<std::string>& argv, const fs::path& out, const fs::path& err,
-                 double timeoutSeconds) {
+int spawnAndWait(const std::vector<std::string>& argv, const std::vector<std::string>& env, const fs::path& out,
+                 const fs::path& err, double timeoutSeconds) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+  std::vector<char*> environment;
+  for (char** e = environ; *e; ++e) environment.push_back(*e);
+  for (const std::string& e : env) environment.push_back(const_cast<char*>(e.c_str()));
+  environment.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -139,7 +143,7 @@ int spawnAndWait(const std::vector<std::string>& argv, const fs::path& out, cons
   posix_spawnattr_setpgroup(&attr, 0);
 
   pid_t pid = -1;
-  const int spawned = posix_spawnp(&pid, args[0], &actions, &attr, args.data(), environ);
+  const int spawned = posix_spawnp(&pid, args[0], &actions, &attr, args.data(), environment.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (spawned != 0) {
@@ -183,7 +187,7 @@ Result play(const Run& run) {
   }
   argv.insert(argv.end(), run.args.begin(), run.args.end());
 
-  result.status = spawnAndWait(argv, dir / "stdout.txt", dir / "stderr.txt", run.timeoutSeconds);
+  result.status = spawnAndWait(argv, run.env, dir / "stdout.txt", dir / "stderr.txt", run.timeoutSeconds);
   result.out = readAll(dir / "stdout.txt");
   result.err = readAll(dir / "stderr.txt");
   if (fs::exists(traceFile)) result.trace = Trace::read(traceFile);
