@@ -408,5 +408,22 @@ TEST_F(RenderDraw, QuadsOfOneTextureGoOutInOneBatch) {
   EXPECT_EQ(renderer->lastFrameStats().batches, 3u);
 }
 
+TEST_F(RenderDraw, OverlayDrawsOverTheSceneInEveryFrameUntilItIsTakenAway) {
+  scene->addChild(Paint::create({{0, 0}, {960, 640}}, kBlue));
+  auto renderer = FrameRenderer::createSoftware(480, 320);
+  renderer->setOverlay([](Renderer& r) {
+    // Blend modes left over by the scene's nodes must not reach the overlay.
+    r.fillRect(Affine::identity(), {{0, 0}, {480, 100}}, kRed, 1);
+  });
+  scene->addChild(Paint::create({{600, 0}, {100, 100}}, kGreen, BlendMode::Additive));
+  for (int frame = 0; frame < 2; ++frame) {
+    const Image shot = shoot(*renderer);
+    EXPECT_TRUE(near(at(shot, {100, 50}), kRed));
+    EXPECT_TRUE(near(at(shot, {100, 300}), kBlue));
+  }
+  renderer->setOverlay(nullptr);
+  EXPECT_TRUE(near(at(shoot(*renderer), {100, 50}), kBlue));
+}
+
 }  // namespace
 }  // namespace render_test

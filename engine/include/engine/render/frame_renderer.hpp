@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Renderer;
 class Window;
 
 // What the last drawFrame() did, for benchmarks and diagnostics.
@@ -39,6 +40,10 @@ class FrameRenderer {
   // True while a capture waits for a frame to be drawn (headless runs draw only then).
   virtual bool wantsFrame() const = 0;
   virtual FrameStats lastFrameStats() const = 0;
+
+  // Drawn over every frame after the scene, in design space, and seen by
+  // captures: what the host side shows over the game. Empty draws nothing.
+  virtual void setOverlay(std::function<void(Renderer&)> draw) = 0;
 };
 
 // Screen capture: the next frame that a FrameRenderer draws is read back and

@@ -28,6 +28,10 @@ class SdlFrameRenderer final : public FrameRenderer {
     std::vector<capture::Request> captures = capture::takePending();
     renderer_->beginFrame(Director::instance().designSize());
     drawFrameContents(*renderer_);
+    if (overlay_) {
+      renderer_->setBlendMode(BlendMode::Normal);
+      overlay_(*renderer_);
+    }
     renderer_->endFrame();
     std::optional<Image> frame;
     if (!captures.empty()) frame = readBack();
@@ -37,6 +41,7 @@ class SdlFrameRenderer final : public FrameRenderer {
 
   bool wantsFrame() const override { return capture::pending(); }
   FrameStats lastFrameStats() const override { return renderer_->stats(); }
+  void setOverlay(std::function<void(Renderer&)> draw) override { overlay_ = std::move(draw); }
 
  private:
   std::optional<Image> readBack() {
@@ -53,6 +58,7 @@ class SdlFrameRenderer final : public FrameRenderer {
   SDL_Renderer* target_;
   SDL_Surface* surface_;
   std::unique_ptr<sdl::SdlRenderer> renderer_;
+  std::function<void(Renderer&)> overlay_;
 };
 
 }  // namespace
