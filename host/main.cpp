@@ -22,6 +22,7 @@
 #include "flags.hpp"
 #include "game/app/GameApp.hpp"
 #include "game/bridge/ReceiveMessage.hpp"
+#include "host_peer.hpp"
 
 namespace {
 
@@ -63,10 +64,15 @@ int finish(int status) {
   return status;
 }
 
-int runHeadless(engine::Application& app, engine::FrameRunner& runner) {
+void showPeer(engine::FrameRenderer& renderer, const host::HostPeer& peer) {
+  renderer.setOverlay([&peer](engine::Renderer& r) { peer.drawOverlay(r); });
+}
+
+int runHeadless(engine::Application& app, engine::FrameRunner& runner, const host::HostPeer& peer) {
   const engine::Size size = engine::Director::instance().designSize();
   const auto renderer = engine::FrameRenderer::createSoftware(int(size.width), int(size.height));
   if (!renderer) return finish(fail(kFailure, "cannot create the software renderer"));
+  showPeer(*renderer, peer);
   if (!app.applicationDidFinishLaunching()) return finish(fail(kFailure, "the game failed to launch"));
   // Nothing looks at a headless frame unless a capture waits for one.
   while (runner.frame()) {
@@ -75,12 +81,14 @@ int runHeadless(engine::Application& app, engine::FrameRunner& runner) {
   return finish(runner.exitStatus());
 }
 
-int runWindow(engine::Application& app, engine::FrameRunner& runner, const engine::WindowOptions& options) {
+int runWindow(engine::Application& app, engine::FrameRunner& runner, const host::HostPeer& peer,
+              const engine::WindowOptions& options) {
   std::string error;
   const auto window = engine::Window::create(options, &error);
   if (!window) return finish(fail(kFailure, "cannot open a window: " + error));
   const auto renderer = engine::FrameRenderer::createForWindow(*window);
   if (!renderer) return finish(fail(kFailure, "cannot create a renderer for the window"));
+  showPeer(*renderer, peer);
   // A person is watching: sound through the speakers, pages and links to the desktop.
   engine::AudioEngine::instance().openDevice();
   engine::web::setDesktop(true);
@@ -126,8 +134,9 @@ int run(const host::HostFlags& flags) {
   int status;
   {
     game::GameApp app;
+    const host::HostPeer peer(flags.headless ? host::HostPeer::Mode::Headless : host::HostPeer::Mode::Window);
     engine::FrameRunner runner(app, std::move(*script), flags.seconds);
-    status = flags.headless ? runHeadless(app, runner) : runWindow(app, runner, flags.window);
+    status = flags.headless ? runHeadless(app, runner, peer) : runWindow(app, runner, peer, flags.window);
   }
   engine::trace::close();
   engine::Settings::instance().close();

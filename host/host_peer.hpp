@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ad_placeholders.hpp"
+#include "engine/base/ref.hpp"
+#include "engine/event/events.hpp"
+
+namespace engine {
+class Renderer;
+}
+
+namespace host {
+
+// The desktop stand-in for the mobile host side of the bridge: it receives what
+// the game sends and answers as a phone would, with placeholders in place of
+// advertisements and the pictures folder in place of the gallery.
+//
+//   "loadAdMobBanner", "showAd"  banner up;  "hideAd"  banner down
+//   "requestAdMobInterstitial"   answers "returnFromAD" with the banner height in pixels
+//   "loadAdMobInterstitial"      interstitial up; once closed, answers "onCloseReturn"
+//   "savePhoto"                  copies GalleryImageName.png from the writable path
+//                                into picturesFolder() under a new name
+//   anything else                logged at debug level and ignored
+//
+// Answers never reach the game inside its send: they wait in a queue that the
+// frame loop empties, through game::receiveMessage, at the start of the next
+// director step (its scheduler).
+class HostPeer {
+ public:
+  // Headless, the interstitial closes itself after this many seconds of game
+  // time; in a window, a click on its close button closes it and, while it is
+  // up, no click reaches the game.
+  static constexpr double kHeadlessInterstitialSeconds = 3;
+  enum class Mode { Window, Headless };
+
+  // Becomes the game's receiver and joins the director's scheduler, both until
+  // destroyed; a reset of the director ends its part in the frame loop.
+  explicit HostPeer(Mode mode);
+  ~HostPeer();
+  HostPeer(const HostPeer&) = delete;
+  HostPeer& operator=(const HostPeer&) = delete;
+
+  // An envelope sent by the game, as its JSON text.
+  void receive(const std::string& text);
+  // What the placeholders show; the host draws it over every frame.
+  void drawOverlay(engine::Renderer& renderer) const { placeholders_.draw(renderer); }
+  const AdPlaceholders& placeholders() const { return placeholders_; }
+
+ private:
+  void frame(double dt);
+  void showInterstitial();
+  void closeInterstitial();
+  void answer(const std::string& name, const std::string& paramsJson = {});
+  void savePhoto();
+
+  Mode mode_;
+  AdPlaceholders placeholders_;
+  double interstitialSeconds_ = 0;
+  std::vector<std::string> answers_;
+  engine::Ptr<engine::TouchListener> interstitialTouches_;
+};
+
+}  // namespace host

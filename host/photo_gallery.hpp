@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace host {
+
+// The folder the desktop saves photos in: "Glimmora" inside $XDG_PICTURES_DIR,
+// else inside ~/Pictures; empty when neither variable gives a place.
+std::filesystem::path picturesFolder();
+
+// Copies photo into folder (created if missing) under a name that no file there
+// has yet, so nothing is ever overwritten. Returns the new file's path, or empty
+// with the reason in error.
+std::filesystem::path copyIntoGallery(const std::filesystem::path& photo, const std::filesystem::path& folder,
+                                      std::string& error);
+
+}  // namespace host
