@@ -108,16 +108,26 @@ void leaveFlagsTrue(const fs::path& dataDir) {
   store.close();
 }
 
-TEST(Startup, SecondStartResetsEveryPerRunKeyInOrderAndAsksForBothFeeds) {
-  const scenario::TempDir keep;
+// A start on the store that a first run left, with its per-run flags then turned true.
+scenario::Result secondStart(const scenario::TempDir& keep) {
   const fs::path data = keep.path() / "data";
   const scenario::Result first = scenario::play({.seconds = 1, .args = {"--data-dir", data.string()}});
-  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.status, 0) << first.err;
   leaveFlagsTrue(data);
+  return scenario::play({.seconds = 5, .args = {"--data-dir", data.string()}});
+}
 
-  const scenario::Result run = scenario::play({.seconds = 5, .args = {"--data-dir", data.string()}});
+TEST(Startup, SecondStartResetsEveryPerRunKeyInOrder) {
+  const scenario::TempDir keep;
+  const scenario::Result run = secondStart(keep);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(writesInOrder(run.trace));
+}
+
+TEST(Startup, SecondStartAsksForBothFeeds) {
+  const scenario::TempDir keep;
+  const scenario::Result run = secondStart(keep);
+  ASSERT_EQ(run.status, 0) << run.err;
   const auto requests = run.trace.all("http");
   ASSERT_EQ(requests.size(), 2u) << run.trace.dump();
   EXPECT_NE(requests[0]->str("url").find("mobileGameAd2.xml"), std::string::npos) << requests[0]->text();
