@@ -1,0 +1,50 @@
+#include "game/promotion/ExitPanel.hpp"
+
+#include "engine/event/event_dispatcher.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/timeline/scene_loader.hpp"
+#include "game/promotion/PopupParts.hpp"
+
+namespace game {
+
+using namespace engine;
+
+void ExitPanel::build(Node* owner, double globalZ) {
+  exitPanelOpen = false;
+  const ScenePart part = addSceneFile(owner, "exitMenu.csb", "exitPanel", globalZ);
+  exitPanel = part.node;
+  exitTimeline = part.timeline;
+  if (!part.node) return;
+  Node* text = findNode(part.node.get(), "text");
+  exitTextNode = text;
+  exitYesButton = findNode(text, "yes");
+  exitNoButton = findNode(text, "no");
+}
+
+ExitPanel::Button ExitPanel::buttonAt(const Touch& touch) const {
+  if (isInside(exitNoButton.get(), touch)) return Button::No;
+  if (isInside(exitYesButton.get(), touch)) return Button::Yes;
+  return Button::None;
+}
+
+void ExitPanel::play(const char* animation) {
+  if (Timeline* timeline = exitTimeline.get()) timeline->play(animation, false);
+}
+
+void ExitPanel::listenForBackKey(std::function<void()> onBack) {
+  stopListening();
+  keyListener_ = KeyboardListener::create();
+  keyListener_->onKeyReleased = [onBack = std::move(onBack)](KeyCode key) {
+    if (key == KeyCode::Back) onBack();
+  };
+  Director::instance().eventDispatcher().addEventListenerWithFixedPriority(keyListener_, 3);
+}
+
+void ExitPanel::stopListening() {
+  if (keyListener_) Director::instance().eventDispatcher().removeEventListener(keyListener_.get());
+  keyListener_ = nullptr;
+}
+
+void exitGame() { Director::instance().end(); }
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "game/promotion/PopupParts.hpp"
+
+#include <fstream>
+
+#include "engine/base/log.hpp"
+#include "engine/event/event_dispatcher.hpp"
+#include "engine/render/image.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/timeline/scene_loader.hpp"
+
+namespace game {
+
+using namespace engine;
+
+ScenePart addSceneFile(Node* parent, std::string_view file, std::string name, double globalZ) {
+  Ptr<Node> node = SceneLoader::loadNode(file);
+  Ptr<Timeline> timeline = SceneLoader::loadTimeline(file);
+  if (!node || !timeline) return {};
+  node->setName(std::move(name));
+  node->setPosition(480, 320);
+  node->setAnchorPoint({0.5, 0.5});
+  node->setGlobalZOrder(globalZ);
+  parent->addChild(node, 0);
+  node->runAction(timeline);
+  timeline->gotoFrameAndPause(0);
+  return {node.get(), timeline.get()};
+}
+
+void listenToTouches(Node* owner, std::function<bool(const Touch&)> began) {
+  auto listener = TouchListener::create();
+  listener->swallowTouches = true;
+  listener->onTouchBegan = std::move(began);
+  Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(listener, owner);
+}
+
+bool isInside(const Node* node, const Touch& touch) {
+  if (!node) return false;
+  const Vec2 point = node->parent() ? node->parent()->convertToNodeSpace(touch.location) : touch.location;
+  return node->boundingBox().contains(point);
+}
+
+bool isShownAndTouched(const Node* node, const Touch& touch) {
+  for (const Node* n = node; n; n = n->parent()) {
+    if (!n->isVisible()) return false;
+  }
+  return isInside(node, touch);
+}
+
+namespace {
+
+bool hasPngSignature(const std::string& path) {
+  static constexpr char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+  char head[8] = {};
+  std::ifstream in(path, std::ios::binary);
+  return in.read(head, sizeof head) && std::equal(head, head + 8, kSignature);
+}
+
+}  // namespace
+
+bool showDownloadedPicture(Sprite* sprite, const std::string& path) {
+  if (!sprite || path.empty()) return false;
+  std::string error = "not a PNG file";
+  std::optional<Image> image = hasPngSignature(path) ? loadImage(path, &error) : std::nullopt;
+  if (!image || image->width == 0 || image->height == 0) {
+    logInfo("promotion", "picture " + path + " not shown: " + error);
+    return false;
+  }
+  const Size box = sprite->contentSize();
+  const double width = image->width, height = image->height;
+  sprite->setTexture(make<Texture>(path, std::move(*image)));
+  if (box.width > 0 && box.height > 0) {
+    sprite->setScale(sprite->scaleX() * box.width / width, sprite->scaleY() * box.height / height);
+  }
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/event/events.hpp"
+#include "engine/nodes/sprite.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/timeline/timeline.hpp"
+
+// Pieces that every promotion popup is built from.
+namespace game {
+
+// A scene file's node tree and its timeline, owned by the tree they were added to.
+struct ScenePart {
+  engine::Weak<engine::Node> node;
+  engine::Weak<engine::Timeline> timeline;
+};
+
+// Loads file, names its root name, centres it on the design screen (480, 320,
+// anchor 0.5) at the given global z order and adds it to parent at z 0; its
+// timeline runs on the root, paused at frame 0. Both empty when the file
+// cannot be loaded (the loader has said why).
+ScenePart addSceneFile(engine::Node* parent, std::string_view file, std::string name, double globalZ);
+
+// Registers a swallowing single-touch listener for owner at scene-graph
+// priority, calling began for each new touch. began's answer claims the touch;
+// popups answer false so that touches also reach the scene below.
+void listenToTouches(engine::Node* owner, std::function<bool(const engine::Touch&)> began);
+
+// Whether the touch lands inside node's bounding box (the touch taken into
+// the space of node's parent). A null node is never touched.
+bool isInside(const engine::Node* node, const engine::Touch& touch);
+// The same, and node is shown: it and all its ancestors are visible.
+bool isShownAndTouched(const engine::Node* node, const engine::Touch& touch);
+
+// Puts the picture file at path on sprite in place of its own, scaled to the
+// sprite's current size. A file that is missing or not a decodable PNG leaves
+// the sprite as it was, with one log line; returns whether it was shown.
+bool showDownloadedPicture(engine::Sprite* sprite, const std::string& path);
+
+}  // namespace game

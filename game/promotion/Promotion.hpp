@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/net/downloader.hpp"
+#include "engine/net/http_client.hpp"
+#include "game/app/SettingsKeys.hpp"
+
+namespace game {
+
+// How one of the two download batches stores its state (Promotion.cpp).
+struct PromotionBatch;
+
+// The cross-promotion feeds: fetches "mobileGameAd.xml" (big banner) and
+// "mobileGameAd2.xml" (more apps) from the promotion server, stores the
+// promoted apps' names, links and picture paths in the settings store and
+// downloads their pictures into the writable directory, where the big-banner
+// popup and the more-apps gallery find them. Everything arrives on the main
+// thread through the frame loop. Created on first use, lives for the process.
+//
+// A feed can only make the game fetch pictures of its own kind: an http or
+// https feed http or https pictures, a file feed files below its own folder.
+// Picture addresses without a scheme are taken relative to the feed's folder.
+class Promotion {
+ public:
+  static Promotion* instance();
+
+  // Each asks for its feed unless its pictures are already on disk this run
+  // ("downloadBigBanner", "downloadmoreapps").
+  void callForLinks();
+  void callforMoreApps();
+
+  // The values of every element whose tag begins with tag, in order, found by
+  // plain text search: from "<tag" past the next ">" up to the next "</tag".
+  // Attributes are skipped; nesting and entities are not interpreted.
+  static std::vector<std::string> getData(const std::string& content, const std::string& tag);
+
+  void onHttpRequestCompletedBigBanner(const engine::HttpResponse& response);
+  void onHttpRequestCompletedMoreApps(const engine::HttpResponse& response);
+
+  // One download batch: urls[i] is stored as fileNames[i] in the writable
+  // directory. The identifier names the batch ("portrait1", "moreappsimages").
+  void downloadImageFromUrlForNewClient(const std::vector<std::string>& urls,
+                                        const std::vector<std::string>& fileNames, const std::string& identifier);
+  void downloadImageMoreAppFromUrl(const std::vector<std::string>& urls, const std::vector<std::string>& fileNames,
+                                   const std::string& identifier);
+
+  // Downloader call-backs: a file or, with the batch identifier, a whole batch
+  // has arrived; a file of a batch has failed, which resets that batch's state.
+  void successCallback(const std::string& url, const std::string& path, const std::string& identifier);
+  void errorCallback(const engine::DownloadError& error);
+
+ private:
+  Promotion();
+  void startBatch(const PromotionBatch& batch, const std::vector<std::string>& urls,
+                  const std::vector<std::string>& fileNames);
+  // The feed's text, stored under key and read back, or empty when the
+  // request failed.
+  static std::string storedBody(const engine::HttpResponse& response, const StringKey& key);
+
+  std::shared_ptr<engine::Downloader> downloader;
+  std::vector<std::string> bigBannerNames, bigBannerPortraits, bigBannerLandscapes, bigBannerLinks,
+      bigBannerShowAds;
+  std::vector<std::string> moreAppNames, moreAppImages, moreAppLinks, moreAppShowAds;
+};
+
+}  // namespace game
