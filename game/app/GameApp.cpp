@@ -6,6 +6,7 @@
 #include "game/app/Policy.hpp"
 #include "game/app/SettingsKeys.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
+#include "game/promotion/Promotion.hpp"
 
 namespace game {
 
@@ -36,6 +37,9 @@ bool GameApp::applicationDidFinishLaunching() {
   write(keys::unityAdLoaded, false);
   SendMessageWithParams("loadAdMobBanner", nullptr);
   for (const BoolKey* flag : kPerRunFlags) write(*flag, false);
+  // Both download flags were just cleared, so both feeds are always asked for.
+  Promotion::instance()->callforMoreApps();
+  Promotion::instance()->callForLinks();
   director.runWithScene(first);
   return true;
 }
