@@ -18,9 +18,10 @@
 
 // The test HTTP server (tests/data/net/loopback_server.py) in a child process on
 // 127.0.0.1. It exits when this object goes, or when the test process dies.
+// Given a folder, it also serves that folder's files under /files/.
 class LoopbackServer {
  public:
-  LoopbackServer() {
+  explicit LoopbackServer(const std::string& folder = {}) {
     int out[2], in[2];
     if (pipe(out) != 0 || pipe(in) != 0) std::abort();
     posix_spawn_file_actions_t actions;
@@ -30,7 +31,8 @@ class LoopbackServer {
     posix_spawn_file_actions_addclose(&actions, in[1]);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const std::string script = GLIMMORA_TEST_DATA "/net/loopback_server.py";
-    char* argv[] = {const_cast<char*>("python3"), const_cast<char*>(script.c_str()), nullptr};
+    char* argv[] = {const_cast<char*>("python3"), const_cast<char*>(script.c_str()),
+                    folder.empty() ? nullptr : const_cast<char*>(folder.c_str()), nullptr};
     if (posix_spawnp(&pid_, "python3", &actions, nullptr, argv, environ) != 0) std::abort();
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);

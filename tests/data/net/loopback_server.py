@@ -1,6 +1,7 @@
 """HTTP server on 127.0.0.1 for the network tests.
 
-Prints its port on the first line, then serves until its standard input closes:
+Prints its port on the first line, then serves until its standard input closes.
+With a folder as its argument it also serves the files in it:
   /ok              200, a short text
   /missing         404
   /slow?s=N        200 after N seconds
@@ -8,6 +9,8 @@ Prints its port on the first line, then serves until its standard input closes:
   /chunked/N       the same bytes, chunked, without Content-Length
   /cut/N           announces N bytes, sends a quarter of them and closes
   /page            200, a small HTML page
+  /status/N        answers with status N
+  /files/NAME      the file NAME of the folder, or 404
 """
 import os
 import sys
@@ -46,6 +49,15 @@ class Handler(BaseHTTPRequestHandler):
             self.send(200, b"late", "text/plain")
         elif url.path == "/page":
             self.send(200, b"<html><body><h1>Remote</h1><p>page &amp; text</p></body></html>", "text/html")
+        elif parts[0] == "status":
+            self.send(int(parts[1]), b"status page", "text/plain")
+        elif parts[0] == "files" and ROOT:
+            path = os.path.realpath(os.path.join(ROOT, *parts[1:]))
+            if path.startswith(ROOT + os.sep) and os.path.isfile(path):
+                with open(path, "rb") as f:
+                    self.send(200, f.read())
+            else:
+                self.send(404, b"no such file", "text/plain")
         elif parts[0] == "bytes":
             self.send(200, pattern(int(parts[1])))
         elif parts[0] == "chunked":
@@ -67,6 +79,9 @@ class Handler(BaseHTTPRequestHandler):
             self.close_connection = True
         else:
             self.send(404, b"unknown", "text/plain")
+
+
+ROOT = os.path.realpath(sys.argv[1]) if len(sys.argv) > 1 else ""
 
 
 def main():
