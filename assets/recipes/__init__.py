@@ -1,8 +1,8 @@
 """The recipes of every asset, gathered for the build."""
 
-from recipes import furniture, girls, loading, particles, sounds
+from recipes import furniture, girls, loading, particles, promo_demo, promotion, sounds
 
-MODULES = (furniture, girls, loading, particles, sounds)
+MODULES = (furniture, girls, loading, particles, promo_demo, promotion, sounds)
 
 
 def all_jobs() -> list:

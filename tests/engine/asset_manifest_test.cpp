@@ -105,7 +105,11 @@ TEST_F(AssetManifest, HoldsEveryNameTheGameLoads) {
       "sounds/towelstr.mp3", "sounds/MakeUp/rub.mp3", "sounds/tool/Nailscutter.mp3",
       "sounds/tool/apply-on-every-thing.mp3", "sounds/tool/apply.mp3", "sounds/tool/drop.mp3",
       "sounds/tool/pouring-liquid.mp3", "sounds/tool/shower.mp3", "sounds/tool/strip.mp3",
-      "sounds/tool/towel.mp3", "sounds/tool/waxapply.mp3"};
+      "sounds/tool/towel.mp3", "sounds/tool/waxapply.mp3", "mainAd.csb", "exitMenu.csb",
+      "promotion/BigBannerland.csb", "promotion/moreappPromotionland.csb", "privecypolicy/backPenal.png",
+      "privecypolicy/white.png", "privecypolicy/cross.png", "privecypolicy/cookiesBg.png", "privecypolicy/okbtn.png",
+      "promo-demo/mobileGameAd.xml", "promo-demo/mobileGameAd2.xml", "promo-demo/privacy-mobile.html",
+      "promo-demo/portrait.png", "promo-demo/landscape.png"};
   for (const auto& family : {numbered("sounds/expressions/", 9, ".mp3"), numbered("sounds/expressions1/", 7, ".mp3"),
                              numbered("sounds/expressions/speaking/", 9, ".mp3"), numbered("sounds/SpaExp/", 7, ".mp3"),
                              numbered("sounds/MakeUp/", 4, ".mp3")})
@@ -451,6 +455,12 @@ TEST_F(SceneFiles, RigsCarryTheBonesPartsAndAnimationsTheScenesUse) {
         "centerBone/leftLegBone/leftLeg1Bone/leftShoeBone/shoe2"},
        fullAnimations},
   };
+  std::vector<std::string> gallery = {"crossbtn", "nextbtn", "backbtn"};
+  for (int i = 0; i < 11; ++i) gallery.push_back((i < 6 ? "page1/exitAd_" : "page2/exitAd_") + std::to_string(i));
+  rigs.push_back({"mainAd.csb", {"ad", "newImg", "privacyBtn", "modal/link"}, {"policyOutGoing"}});
+  rigs.push_back({"exitMenu.csb", {"text/yes", "text/no"}, {"exitIn", "exitOut"}});
+  rigs.push_back({"promotion/BigBannerland.csb", {"cross", "white"}, {"ShowAdd", "Empty"}});
+  rigs.push_back({"promotion/moreappPromotionland.csb", gallery, {"showScreen", "nextScreen", "Empty"}});
   for (auto& rig : rigs) {
     SCOPED_TRACE(rig.file);
     const std::string file = resolve(rig.file);
