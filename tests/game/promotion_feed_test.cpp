@@ -1,6 +1,8 @@
 // The promotion feeds against a real HTTP server on loopback: what each feed
 // stores, which pictures it downloads, and what failures leave behind.
 #include <chrono>
+#include <fstream>
+#include <set>
 
 #include "game/app/GameApp.hpp"
 #include "game/app/SettingsKeys.hpp"
@@ -260,6 +262,32 @@ TEST_F(PromotionFeedTest, FeedsAreAskedForOnlyWhileTheirPicturesAreMissing) {
   EXPECT_EQ(traced(trace, "http", "url"),
             (std::vector<std::string>{servedUrl("mobileGameAd2.xml"), servedUrl("mobileGameAd.xml")}));
   EXPECT_TRUE(runFramesUntil([&] { return logCount("mobileGameAd.xml failed") + logCount("mobileGameAd2.xml failed") == 2; }));
+}
+
+TEST_F(PromotionFeedTest, DemoFeedsInTheAssetsFillTheBannerAndTheGallery) {
+  const std::string assets = GLIMMORA_ASSET_DIR;
+  if (!std::filesystem::exists(assets + "/manifest.txt")) GTEST_SKIP() << "no generated assets in " << assets;
+  engine::setLaunchOptions({});
+  engine::FileUtils::instance().setAssetRoot(assets);
+  Promotion::instance()->callForLinks();
+  Promotion::instance()->callforMoreApps();
+  ASSERT_TRUE(runFramesUntil([] { return read(keys::downloadBigBanner) && read(keys::downloadmoreapps); }));
+
+  const auto demo = [&](const std::string& name) {
+    std::ifstream in(assets + "/promo-demo/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(read(keys::gameName(0)), "Sunny Sprout Garden");
+  EXPECT_EQ(read(keys::BiggBannerlinkget0), "market://details?id=com.zorvik.demo.sunnysprout");
+  EXPECT_EQ(data.read("writable/gameName1.png"), demo("landscape.png"));
+  EXPECT_EQ(data.read("writable/gameName0.png"), demo("portrait.png"));
+  std::set<std::string> pictures;
+  for (int i = 0; i < keys::kMoreAppSlots; ++i) {
+    EXPECT_FALSE(read(keys::moregameName(i)).empty()) << i;
+    EXPECT_TRUE(read(keys::moregamelinkget(i)).starts_with("market://details?id=com.zorvik.demo.")) << i;
+    pictures.insert(data.read("writable/moregameName" + std::to_string(i) + ".png"));
+  }
+  EXPECT_EQ(pictures.size(), 11u) << "every made-up app has a picture of its own";
 }
 
 }  // namespace
