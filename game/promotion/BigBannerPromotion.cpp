@@ -22,10 +22,7 @@ bool BigBannerPromotion::init(Menu* menu, Layer* layer) {
   hostLayer = layer;
   listenToTouches(this, [this](const Touch& touch) { return onTouchBegan(touch); });
   bannerReady = false;
-  if (menu) {
-    menu->setEnabled(false);
-    menu->setVisible(false);
-  }
+  setAsideMenu(menu);
   Promotion::instance()->callForLinks();
   write(keys::BigBannerCross, false);
   write(keys::hidetestbaanner, true);

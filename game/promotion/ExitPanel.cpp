@@ -9,7 +9,7 @@ namespace game {
 
 using namespace engine;
 
-void ExitPanel::build(Node* owner, double globalZ) {
+void ExitPanel::build(Node* owner, double globalZ, std::function<void()> onBack) {
   exitPanelOpen = false;
   const ScenePart part = addSceneFile(owner, "exitMenu.csb", "exitPanel", globalZ);
   exitPanel = part.node;
@@ -19,6 +19,13 @@ void ExitPanel::build(Node* owner, double globalZ) {
   exitTextNode = text;
   exitYesButton = findNode(text, "yes");
   exitNoButton = findNode(text, "no");
+
+  stopListening();
+  keyListener_ = KeyboardListener::create();
+  keyListener_->onKeyReleased = [alive = Weak<Node>(owner), onBack = std::move(onBack)](KeyCode key) {
+    if (key == KeyCode::Back && alive) onBack();
+  };
+  Director::instance().eventDispatcher().addEventListenerWithFixedPriority(keyListener_, 3);
 }
 
 ExitPanel::Button ExitPanel::buttonAt(const Touch& touch) const {
@@ -29,15 +36,6 @@ ExitPanel::Button ExitPanel::buttonAt(const Touch& touch) const {
 
 void ExitPanel::play(const char* animation) {
   if (Timeline* timeline = exitTimeline.get()) timeline->play(animation, false);
-}
-
-void ExitPanel::listenForBackKey(std::function<void()> onBack) {
-  stopListening();
-  keyListener_ = KeyboardListener::create();
-  keyListener_->onKeyReleased = [onBack = std::move(onBack)](KeyCode key) {
-    if (key == KeyCode::Back) onBack();
-  };
-  Director::instance().eventDispatcher().addEventListenerWithFixedPriority(keyListener_, 3);
 }
 
 void ExitPanel::stopListening() {

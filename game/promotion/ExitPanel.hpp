@@ -19,8 +19,11 @@ class ExitPanel {
 
   // Loads the panel, names its root "exitPanel", places it over the whole
   // design screen at the given global z order and adds it to owner at z 0,
-  // in the closed pose. Stays unbuilt when the scene file cannot be loaded.
-  void build(engine::Node* owner, double globalZ);
+  // in the closed pose. Then, until stopListening() or until owner is gone,
+  // every release of the back key (escape or backspace on the desktop) calls
+  // onBack, through a listener at fixed priority 3. Stays unbuilt, and does
+  // not listen, when the scene file cannot be loaded.
+  void build(engine::Node* owner, double globalZ, std::function<void()> onBack);
 
   // The button under a touch, by the buttons' current rectangles whatever
   // the panel's state.
@@ -29,9 +32,6 @@ class ExitPanel {
 
   bool isBuilt() const { return exitTextNode.get() != nullptr; }
 
-  // Calls onBack on every release of the back key (escape or backspace on the
-  // desktop), through a listener at fixed priority 3, until stopListening().
-  void listenForBackKey(std::function<void()> onBack);
   void stopListening();
   bool exitPanelOpen = false;
 

@@ -26,10 +26,7 @@ bool MoreAppPromotion::init(Menu* menu, Layer* layer) {
   if (!Animations::init()) return false;
   hostLayer = layer;
   listenToTouches(this, [this](const Touch& touch) { return onTouchBegan(touch); });
-  if (menu) {
-    menu->setEnabled(false);
-    menu->setVisible(false);
-  }
+  setAsideMenu(menu);
   Promotion::instance()->callforMoreApps();
   write(keys::hidetestbaanner, true);
   SendMessageWithParams("loadAdMobBanner", nullptr);

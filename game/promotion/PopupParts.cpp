@@ -34,6 +34,12 @@ void listenToTouches(Node* owner, std::function<bool(const Touch&)> began) {
   Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(listener, owner);
 }
 
+void setAsideMenu(Menu* menu) {
+  if (!menu) return;
+  menu->setEnabled(false);
+  menu->setVisible(false);
+}
+
 bool isInside(const Node* node, const Touch& touch) {
   if (!node) return false;
   const Vec2 point = node->parent() ? node->parent()->convertToNodeSpace(touch.location) : touch.location;

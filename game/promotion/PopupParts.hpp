@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/event/events.hpp"
+#include "engine/nodes/menu.hpp"
 #include "engine/nodes/sprite.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/timeline/timeline.hpp"
@@ -28,6 +29,9 @@ ScenePart addSceneFile(engine::Node* parent, std::string_view file, std::string 
 // priority, calling began for each new touch. began's answer claims the touch;
 // popups answer false so that touches also reach the scene below.
 void listenToTouches(engine::Node* owner, std::function<bool(const engine::Touch&)> began);
+
+// Disables and hides the menu that a popup covers, if there is one.
+void setAsideMenu(engine::Menu* menu);
 
 // Whether the touch lands inside node's bounding box (the touch taken into
 // the space of node's parent). A null node is never touched.

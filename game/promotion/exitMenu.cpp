@@ -31,12 +31,7 @@ bool exitMenu::init(Menu* menu, Layer* layer) {
 
 void exitMenu::loadDefault() {
   touchBlocked = false;
-  panel.build(this, 2.0);
-  if (panel.isBuilt()) {
-    panel.listenForBackKey([self = Weak<exitMenu>(this)] {
-      if (exitMenu* dialog = self.get()) dialog->onBackKey();
-    });
-  }
+  panel.build(this, 2.0, [this] { onBackKey(); });
 }
 
 void exitMenu::onExit() {

@@ -59,12 +59,7 @@ void mainAd::loadDefault2() {
   // Lifts the block that init() has just set: the overlay answers at once.
   enableSceneTouch();
   touchBlocked = false;
-  panel.build(this, 20.0);
-  if (panel.isBuilt()) {
-    panel.listenForBackKey([self = Weak<mainAd>(this)] {
-      if (mainAd* overlay = self.get()) overlay->onBackKey();
-    });
-  }
+  panel.build(this, 20.0, [this] { onBackKey(); });
 }
 
 void mainAd::onExit() {

@@ -26,10 +26,7 @@ Ptr<zorvikPolicy> zorvikPolicy::create(Menu* menu, Layer* layer) { return create
 bool zorvikPolicy::init(Menu* menu, Layer*) {
   if (!Animations::init()) return false;
   listenToTouches(this, [this](const Touch& touch) { return onTouchBegan(touch); });
-  if (menu) {
-    menu->setEnabled(false);
-    menu->setVisible(false);
-  }
+  setAsideMenu(menu);
   return true;
 }
 

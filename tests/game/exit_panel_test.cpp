@@ -21,7 +21,7 @@ class ExitPanelTest : public DirectorTest {
     engine::FileUtils::instance().addSearchPath("scenes");
     layer = engine::Layer::create();
     scene->addChild(layer);
-    panel.build(layer.get(), 2.0);
+    panel.build(layer.get(), 2.0, [] {});
     ASSERT_TRUE(panel.isBuilt());
   }
   void TearDown() override {
