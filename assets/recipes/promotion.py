@@ -147,22 +147,24 @@ def banner_placeholder() -> Svg:
 
 
 def banner_scene() -> str:
-    card = (W / 2, H / 2)
-    corner = (W / 2 + BANNER_W / 2 + 4, H / 2 + BANNER_H / 2 + 4)
+    # The card scales as a whole, so that code may size the picture in "white"
+    # to fit whatever was downloaded.
+    corner = (BANNER_W / 2 + 4, BANNER_H / 2 + 4)
     root = node("bannerNode", size=(W, H), children=[
         sprite("dim", DIM, position=CENTRE),
-        sprite("frame", "promotion/bigbanner/frame.png", position=card),
-        sprite("white", "promotion/bigbanner/white.png", position=card),
-        sprite("cross", CLOSE, position=corner),
+        node("card", position=CENTRE, children=[
+            sprite("frame", "promotion/bigbanner/frame.png"),
+            sprite("white", "promotion/bigbanner/white.png"),
+        ]),
+        sprite("cross", CLOSE, position=(CENTRE[0] + corner[0], CENTRE[1] + corner[1])),
     ])
-    parts = ("dim", "frame", "white", "cross")
+    parts = ("dim", "card", "cross")
     tl = Timeline()
     with tl.animation("ShowAdd", 24) as a:
         for part in parts:
             a.keys(part, "visible", (0, True))
         a.keys("dim", "opacity", (0, 0), (10, 255))
-        for part in ("frame", "white"):
-            a.keys(part, "scale", (0, (0.3, 0.3), "backOut"), (18, (1, 1)), (24, (1, 1)))
+        a.keys("card", "scale", (0, (0.3, 0.3), "backOut"), (18, (1, 1)), (24, (1, 1)))
         a.keys("cross", "scale", (0, (0, 0)), (14, (0, 0), "backOut"), (24, (1, 1)))
     with tl.animation("Empty", 1) as a:
         for part in parts:

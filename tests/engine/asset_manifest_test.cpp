@@ -459,7 +459,7 @@ TEST_F(SceneFiles, RigsCarryTheBonesPartsAndAnimationsTheScenesUse) {
   for (int i = 0; i < 11; ++i) gallery.push_back((i < 6 ? "page1/exitAd_" : "page2/exitAd_") + std::to_string(i));
   rigs.push_back({"mainAd.csb", {"ad", "newImg", "privacyBtn", "modal/link"}, {"policyOutGoing"}});
   rigs.push_back({"exitMenu.csb", {"text/yes", "text/no"}, {"exitIn", "exitOut"}});
-  rigs.push_back({"promotion/BigBannerland.csb", {"cross", "white"}, {"ShowAdd", "Empty"}});
+  rigs.push_back({"promotion/BigBannerland.csb", {"cross", "card/white"}, {"ShowAdd", "Empty"}});
   rigs.push_back({"promotion/moreappPromotionland.csb", gallery, {"showScreen", "nextScreen", "Empty"}});
   for (auto& rig : rigs) {
     SCOPED_TRACE(rig.file);

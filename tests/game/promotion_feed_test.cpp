@@ -4,8 +4,11 @@
 #include <fstream>
 #include <set>
 
+#include "engine/nodes/sprite.hpp"
+#include "engine/timeline/scene_loader.hpp"
 #include "game/app/GameApp.hpp"
 #include "game/app/SettingsKeys.hpp"
+#include "game/promotion/BigBannerPromotion.hpp"
 #include "game/promotion/Promotion.hpp"
 #include "promotion_fixture.hpp"
 
@@ -288,6 +291,34 @@ TEST_F(PromotionFeedTest, DemoFeedsInTheAssetsFillTheBannerAndTheGallery) {
     pictures.insert(data.read("writable/moregameName" + std::to_string(i) + ".png"));
   }
   EXPECT_EQ(pictures.size(), 11u) << "every made-up app has a picture of its own";
+}
+
+TEST_F(PromotionFeedTest, BannerShowsTheDownloadedLandscapeOnlyWhenItIsAPng) {
+  const std::string assets = GLIMMORA_ASSET_DIR;
+  if (!std::filesystem::exists(assets + "/manifest.txt")) GTEST_SKIP() << "no generated assets in " << assets;
+  engine::FileUtils::instance().setAssetRoot(assets);
+  writePng(served->file("pics/portrait.png"), 4, 6, 10);
+  writePng(served->file("pics/landscape.png"), 6, 4, 20);
+  served->write("pics/page.png", "<html>a web page where a picture should be</html>");
+  for (const auto& [landscape, shown] : {std::pair{"pics/landscape.png", true}, std::pair{"pics/page.png", false}}) {
+    SCOPED_TRACE(landscape);
+    write(keys::downloadBigBanner, false);
+    serve("mobileGameAd.xml", bigBannerFeed(landscape));
+    Promotion::instance()->callForLinks();
+    ASSERT_TRUE(runFramesUntil([] { return read(keys::downloadBigBanner); }));
+
+    auto banner = game::BigBannerPromotion::createBigBannerPromotion(nullptr, nullptr);
+    ASSERT_TRUE(banner);
+    scene->addChild(banner);
+    const auto* white = engine::nodeAs<engine::Sprite>(engine::findNode(banner.get(), "white"));
+    ASSERT_TRUE(white && white->texture());
+    EXPECT_EQ(white->texture()->path(), shown ? writable("gameName1.png") : assets + "/promotion/bigbanner/white.png");
+    // Whatever it shows fills the scene file's box once the banner has come in.
+    runFrames(30);
+    const engine::Rect box = white->nodeToWorldTransform().applyToRect({{0, 0}, white->contentSize()});
+    EXPECT_NEAR(box.size.width, 720, 0.01);
+    EXPECT_NEAR(box.size.height, 420, 0.01);
+  }
 }
 
 }  // namespace
