@@ -13,7 +13,7 @@ using namespace engine;
 
 struct PromotionBatch {
   std::string_view id;
-  std::string_view feed;  // the feed that names the batch's pictures
+  std::string_view feed;  // the feed's path on the promotion server
   int slots;
   StringKey (*pathKey)(int);
   BoolKey (*markKey)(int);
@@ -50,6 +50,14 @@ const PromotionBatch* batchNamed(std::string_view id) {
 }
 
 std::string feedUrl(const PromotionBatch& batch) { return promotionServerUrl() + std::string(batch.feed); }
+
+// The address to fetch for a picture the feed names; empty, with a log line,
+// when the feed may not make the game fetch it.
+std::string fetchable(const std::string& feed, const std::string& picture) {
+  std::string url = pictureUrl(feed, picture);
+  if (url.empty()) logInfo(kLogTag, "picture refused: " + picture);
+  return url;
+}
 
 // The list's entry at index, or empty past its end.
 std::string entry(const std::vector<std::string>& list, std::size_t index) {
@@ -125,8 +133,9 @@ void Promotion::onHttpRequestCompletedBigBanner(const HttpResponse& response) {
   if (bigBannerNames.size() > 1) write(keys::gameName(1), bigBannerNames[1]);
   write(keys::BiggBannerlinkget0, bigBannerLinks[0]);
   write(keys::downloadBigBanner, false);
-  downloadImageFromUrlForNewClient({bigBannerPortraits[0], bigBannerLandscapes[0]}, {"gameName0.png", "gameName1.png"},
-                                   std::string(kBigBanner.id));
+  downloadImageFromUrlForNewClient(
+      {fetchable(response.url, bigBannerPortraits[0]), fetchable(response.url, bigBannerLandscapes[0])},
+      {"gameName0.png", "gameName1.png"}, std::string(kBigBanner.id));
 }
 
 void Promotion::onHttpRequestCompletedMoreApps(const HttpResponse& response) {
@@ -147,7 +156,7 @@ void Promotion::onHttpRequestCompletedMoreApps(const HttpResponse& response) {
     write(keys::moregameName(i), entry(moreAppNames, i));
     write(keys::moregamelinkget(i), entry(moreAppLinks, i));
     if (std::size_t(i) < moreAppImages.size()) {
-      images.push_back(moreAppImages[i]);
+      images.push_back(fetchable(response.url, moreAppImages[i]));
       files.push_back("moregameName" + std::to_string(i) + ".png");
     }
   }
@@ -170,21 +179,18 @@ void Promotion::startBatch(const PromotionBatch& batch, const std::vector<std::s
                            const std::vector<std::string>& fileNames) {
   if (!downloader) return;
   write(keys::laodingImages, true);
-  const std::string feed = feedUrl(batch);
   const std::string& folder = FileUtils::instance().writablePath();
   std::vector<DownloadUnit> units;
   for (int i = 0; i < batch.slots; ++i) {
     write(batch.markKey(i), false);
     const std::size_t index = std::size_t(i);
-    const std::string source = index < urls.size() && index < fileNames.size() ? pictureUrl(feed, urls[index]) : "";
-    if (source.empty()) {
-      // A slot without a picture it may fetch shows the popup's own picture.
-      if (index < urls.size()) logInfo(kLogTag, "picture refused: " + urls[index]);
+    if (index >= urls.size() || index >= fileNames.size() || urls[index].empty()) {
+      // A slot without a picture shows the popup's own.
       write(batch.pathKey(i), "");
       continue;
     }
     write(batch.pathKey(i), folder + fileNames[index]);
-    units.push_back({source, folder + fileNames[index], source});
+    units.push_back({urls[index], folder + fileNames[index], urls[index]});
   }
   downloader->downloadAsync(std::move(units), std::string(batch.id));
   downloader->setConnectionTimeout(kTimeoutSeconds);

@@ -40,8 +40,10 @@ class Promotion {
   void onHttpRequestCompletedBigBanner(const engine::HttpResponse& response);
   void onHttpRequestCompletedMoreApps(const engine::HttpResponse& response);
 
-  // One download batch: urls[i] is stored as fileNames[i] in the writable
-  // directory. The identifier names the batch ("portrait1", "moreappsimages").
+  // One download batch: urls[i], fetched as it is, is stored as fileNames[i]
+  // in the writable directory; a slot without a URL (an empty one, or past
+  // the list) is left without a picture. The identifier names the batch
+  // ("portrait1", "moreappsimages").
   void downloadImageFromUrlForNewClient(const std::vector<std::string>& urls,
                                         const std::vector<std::string>& fileNames, const std::string& identifier);
   void downloadImageMoreAppFromUrl(const std::vector<std::string>& urls, const std::vector<std::string>& fileNames,
