@@ -104,20 +104,23 @@ def new_badge() -> Svg:
     return svg
 
 
+PRIVACY_CORNER = (912, 592)   # where the main menu has its privacy button
+
+
 def overlay_scene() -> str:
     # "privacyBtn" marks the menu's privacy corner without a picture of its own:
     # the main menu draws and answers its own privacy button.
     root = node("overlayNode", size=(W, H), children=[
         sprite("ad", "scenes/mainad/ad.png", position=(820, 470)),
         sprite("newImg", "scenes/mainad/new.png", position=(900, 580)),
-        node("privacyBtn", position=(890, 40), size=(70, 70), anchor=(0.5, 0.5)),
+        node("privacyBtn", position=PRIVACY_CORNER, size=(70, 70), anchor=(0.5, 0.5)),
         sprite("modal", "scenes/mainad/ad.png", position=CENTRE, visible=False, children=[
             label("link", "See more games", position=(120, 24), fontSize=18, color=(74, 53, 82)),
         ]),
     ])
     tl = Timeline()
     with tl.animation("policyOutGoing", 20) as a:
-        a.keys("privacyBtn", "position", (0, (890, 40), "backIn"), (20, (890, -80)))
+        a.keys("privacyBtn", "position", (0, PRIVACY_CORNER, "backIn"), (20, (PRIVACY_CORNER[0], H + 80)))
         a.keys("privacyBtn", "opacity", (0, 255), (20, 0))
     return scene_file(root, tl)
 
