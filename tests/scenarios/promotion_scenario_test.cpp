@@ -1,0 +1,254 @@
+// The promotion popups played through the automation script on the stage,
+// checked in the trace: what they send to the host side, what they write,
+// which animations they play and when scene touches come back.
+#include <gtest/gtest.h>
+#include <jansson.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "engine/render/image.hpp"
+
+#include "scenarios/stage_runner.hpp"
+
+namespace {
+
+using scenario::Event;
+using scenario::Trace;
+using stage::Kind;
+
+constexpr double kEntry = stage::kEntrySeconds;
+constexpr double kFrame = 1.0 / 30;
+
+std::string at(double seconds, const std::string& action) {
+  char time[32];
+  std::snprintf(time, sizeof time, "%g", seconds);
+  return std::string("{\"at\":") + time + "," + action + "}";
+}
+std::string tap(double seconds, const std::string& name) { return at(seconds, "\"tap\":\"" + name + "\""); }
+std::string back(double seconds) { return at(seconds, R"("key":"back")"); }
+
+// The names of the messages sent to the host side in [from, to).
+std::vector<std::string> sent(const Trace& trace, double from, double to = 1e9) {
+  std::vector<std::string> names;
+  for (const Event* e : trace.all("bridge.out")) {
+    if (e->t() < from - 1e-6 || e->t() >= to - 1e-6) continue;
+    json_t* envelope = json_loads(e->str("text").c_str(), 0, nullptr);
+    names.push_back(json_string_value(json_object_get(envelope, "calling_method_name")));
+    json_decref(envelope);
+  }
+  return names;
+}
+
+// When the key was first written with value at or after from; none if never.
+std::optional<double> written(const Trace& trace, const std::string& key, bool value, double from = 0) {
+  for (const Event* e : trace.all("set")) {
+    if (e->t() >= from - 1e-6 && e->str("key") == key && e->boolean("value") == value) return e->t();
+  }
+  return std::nullopt;
+}
+
+// The names of the animations started in [from, to), in order.
+std::vector<std::string> animations(const Trace& trace, double from, double to = 1e9) {
+  std::vector<std::string> names;
+  for (const Event* e : trace.all("anim")) {
+    if (e->t() >= from - 1e-6 && e->t() < to - 1e-6) names.push_back(e->str("name"));
+  }
+  return names;
+}
+
+std::vector<std::string> urls(const Trace& trace) {
+  std::vector<std::string> opened;
+  for (const Event* e : trace.all("url")) opened.push_back(e->str("url"));
+  return opened;
+}
+
+class PromotionScenario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!stage::haveAssets()) GTEST_SKIP() << "no generated assets";
+  }
+};
+
+TEST_F(PromotionScenario, BigBannerWaitsForTheLoadingScreenAndItsCrossLetsTheSceneGo) {
+  // The loading screen ends 6.2 s after entry; the banner asks every 2 s.
+  const double ready = kEntry + 8;
+  const stage::Result run = stage::play({.kind = Kind::Activity,
+                                         .script = {tap(kEntry + 3, "cross"), tap(ready + 0.5, "white"),
+                                                    tap(ready + 1, "cross"), tap(ready + 2, "cross")},
+                                         .seconds = ready + 4});
+  ASSERT_EQ(run.status, 0);
+  const Trace& trace = run.trace;
+  ASSERT_TRUE(trace.find("popup", "name", "BigBannerPromotion")) << trace.dump();
+  EXPECT_EQ(sent(trace, kEntry, kEntry + 0.1),
+            (std::vector<std::string>{"hideAd", "requestAdMobInterstitial", "loadAdMobBanner", "showAd", "hideAd"}));
+  EXPECT_EQ(animations(trace, kEntry, kEntry + 0.1), std::vector<std::string>{"ShowAdd"});
+
+  ASSERT_TRUE(written(trace, "BigBannerload", true));
+  EXPECT_GT(*written(trace, "BigBannerload", true), kEntry + 6.1);
+
+  // The picture opens the promoted app's store link as the feed gave it.
+  EXPECT_EQ(urls(trace), std::vector<std::string>{"market://details?id=com.zorvik.demo.sunnysprout"});
+
+  // Before the loading screen was over the cross did nothing.
+  const std::optional<double> closed = written(trace, "BigBannerCross", true);
+  ASSERT_TRUE(closed);
+  EXPECT_NEAR(*closed, ready + 1, 2 * kFrame);
+  EXPECT_EQ(sent(trace, *closed), (std::vector<std::string>{"loadAdMobBanner", "showAd"}));
+  EXPECT_EQ(animations(trace, *closed), std::vector<std::string>{"Empty"});
+  const std::optional<double> touches = written(trace, "touchState", true, *closed);
+  ASSERT_TRUE(touches);
+  EXPECT_NEAR(*touches - *closed, 0.5, 2 * kFrame);
+  // The closed banner leaves nothing to tap: the second cross sends nothing.
+  EXPECT_EQ(written(trace, "BigBannerCross", true, *closed + 0.1), std::nullopt);
+}
+
+TEST_F(PromotionScenario, GalleryPagesOpensLinksAndCloses) {
+  const double open = kEntry + 1;
+  const stage::Result run = stage::play({.kind = Kind::Menu,
+                                         .script = {tap(open, "moreGamesButton"), tap(open + 1, "backbtn"),
+                                                    tap(open + 1.5, "exitAd_2"), tap(open + 2, "nextbtn"),
+                                                    tap(open + 3, "exitAd_7"), tap(open + 3.5, "exitAd_0"),
+                                                    tap(open + 4, "backbtn"), tap(open + 5, "crossbtn"),
+                                                    tap(open + 6, "nextbtn")},
+                                         .seconds = open + 8});
+  ASSERT_EQ(run.status, 0);
+  const Trace& trace = run.trace;
+  ASSERT_TRUE(trace.find("popup", "name", "MoreAppPromotion")) << trace.dump();
+  EXPECT_EQ(sent(trace, open, open + 0.5), (std::vector<std::string>{"hideAd", "loadAdMobBanner"}));
+  // The hidden back button of page one does nothing; a page's hidden tiles open nothing.
+  EXPECT_EQ(animations(trace, open, open + 5),
+            (std::vector<std::string>{"showScreen", "nextScreen", "showScreen"}));
+  EXPECT_EQ(urls(trace), (std::vector<std::string>{"market://details?id=com.zorvik.demo.cloudcastle",
+                                                   "market://details?id=com.zorvik.demo.starfishsalon"}));
+
+  const std::optional<double> closed = written(trace, "MoreAppClick", true);
+  ASSERT_TRUE(closed);
+  EXPECT_NEAR(*closed, open + 5, 2 * kFrame);
+  EXPECT_EQ(sent(trace, *closed), (std::vector<std::string>{"showAd", "loadAdMobBanner"}));
+  EXPECT_EQ(animations(trace, *closed), std::vector<std::string>{"Empty"});
+  const std::optional<double> touches = written(trace, "touchState", true, *closed);
+  ASSERT_TRUE(touches);
+  EXPECT_NEAR(*touches - *closed, 0.5, 2 * kFrame);
+}
+
+struct ExitCase {
+  const char* name;
+  Kind kind;
+  const char* dialog;
+  // Sent to the host side when the back key closes the panel.
+  std::vector<std::string> closeMessages;
+};
+
+class ExitScenario : public PromotionScenario, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitScenario, BackKeyOpensAndClosesThePanelAndYesEndsTheGame) {
+  const ExitCase& c = GetParam();
+  // After the overlay's own 4 s, whose end gives scene touches back once more.
+  const double open = kEntry + 4.5;
+  const stage::Result run = stage::play({.kind = c.kind,
+                                         .script = {back(open), back(open + 1), back(open + 2), tap(open + 3, "no"),
+                                                    back(open + 4), tap(open + 5, "yes"), back(open + 6)},
+                                         .seconds = open + 10});
+  ASSERT_EQ(run.status, 0);
+  const Trace& trace = run.trace;
+  ASSERT_TRUE(trace.find("popup", "name", c.dialog)) << trace.dump();
+  const auto exitPanelAnimations = [&](double from, double to) {
+    std::vector<std::string> names;
+    for (const std::string& name : animations(trace, from, to)) {
+      if (name.starts_with("exit")) names.push_back(name);
+    }
+    return names;
+  };
+  EXPECT_EQ(exitPanelAnimations(open, open + 5),
+            (std::vector<std::string>{"exitIn", "exitOut", "exitIn", "exitOut", "exitIn"}));
+
+  // Opening closes the scene's touches; closing gives them back 0.5 s later.
+  for (const double closed : {open + 1, open + 3}) {
+    SCOPED_TRACE(closed);
+    ASSERT_TRUE(written(trace, "touchState", false, closed - 1));
+    EXPECT_NEAR(*written(trace, "touchState", false, closed - 1), closed - 1, 2 * kFrame);
+    const std::optional<double> touches = written(trace, "touchState", true, closed);
+    ASSERT_TRUE(touches);
+    EXPECT_NEAR(*touches - closed, 0.5, 2 * kFrame);
+  }
+  EXPECT_EQ(sent(trace, open + 1, open + 1.1), c.closeMessages);
+  EXPECT_TRUE(sent(trace, open + 3, open + 3.2).empty()) << "\"no\" sends nothing";
+
+  // "yes" ends the game at once, with status 0, and nothing runs after it.
+  const Event& last = trace.events().back();
+  EXPECT_EQ(last.kind(), "exit");
+  EXPECT_EQ(last.number("status"), 0);
+  EXPECT_NEAR(last.t(), open + 5, 3 * kFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, ExitScenario,
+                         ::testing::Values(ExitCase{"MainMenuOverlay", Kind::Menu, "mainAd", {}},
+                                           ExitCase{"SceneDialog", Kind::Activity, "exitMenu", {"showAd"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PromotionScenario, PrivacyPopupShowsThePageAndItsCloseSendsOneShowAd) {
+  const double open = kEntry + 1;
+  const stage::Result run = stage::play({.kind = Kind::Menu,
+                                         .script = {tap(open, "privacyButton"), tap(open + 2, "policyCloseButton"),
+                                                    tap(open + 3, "policyCloseButton")},
+                                         .seconds = open + 5});
+  ASSERT_EQ(run.status, 0);
+  const Trace& trace = run.trace;
+  ASSERT_TRUE(trace.find("popup", "name", "zorvikPolicy")) << trace.dump();
+  const auto ops = trace.all("webview");
+  ASSERT_EQ(ops.size(), 3u) << trace.dump();
+  EXPECT_EQ(ops[0]->str("op"), "create");
+  EXPECT_EQ(ops[1]->str("op"), "load");
+  EXPECT_TRUE(ops[1]->str("url").starts_with("file://"));
+  EXPECT_TRUE(ops[1]->str("url").ends_with("/promo-demo/privacy-mobile.html"));
+  EXPECT_EQ(ops[2]->str("op"), "remove");
+  EXPECT_NEAR(ops[2]->t(), open + 2, 2 * kFrame);
+
+  const std::optional<double> closed = written(trace, "privacyload", true);
+  ASSERT_TRUE(closed);
+  EXPECT_NEAR(*closed, open + 2, 2 * kFrame);
+  EXPECT_EQ(sent(trace, *closed), std::vector<std::string>{"showAd"});
+  EXPECT_EQ(written(trace, "privacyload", true, *closed + 0.1), std::nullopt) << "a closed popup answers no more";
+}
+
+// Screenshots of each popup, taken by the script, as docs/screenshots shows
+// them; GLIMMORA_UPDATE_SCREENSHOTS=1 copies them there.
+TEST_F(PromotionScenario, ScreenshotsOfEveryPopup) {
+  const double ready = kEntry + 8;
+  const stage::Result activity = stage::play(
+      {.kind = Kind::Activity,
+       .script = {at(ready + 0.5, R"("screenshot":"promotion-big-banner.png")"), tap(ready + 1, "cross"),
+                  tap(ready + 3, "moreGamesButton"), at(ready + 4, R"("screenshot":"promotion-gallery-page1.png")"),
+                  tap(ready + 4.5, "nextbtn"), at(ready + 5.5, R"("screenshot":"promotion-gallery-page2.png")"),
+                  tap(ready + 6, "crossbtn"), back(ready + 9), at(ready + 10, R"("screenshot":"promotion-exit-panel.png")")},
+       .seconds = ready + 11});
+  const stage::Result menu = stage::play({.kind = Kind::Menu,
+                                          .script = {tap(kEntry + 1, "privacyButton"),
+                                                     at(kEntry + 2, R"("screenshot":"promotion-privacy.png")")},
+                                          .seconds = kEntry + 3,
+                                          .desktopWeb = true});
+  std::vector<std::filesystem::path> shots;
+  for (const stage::Result* run : {&activity, &menu}) {
+    ASSERT_EQ(run->status, 0);
+    for (const Event* e : run->trace.all("capture")) {
+      EXPECT_TRUE(e->boolean("ok")) << e->text();
+      shots.push_back(e->str("path"));
+    }
+  }
+  ASSERT_EQ(shots.size(), 5u);
+  for (const auto& shot : shots) {
+    const std::optional<engine::Image> image = engine::loadImage(shot.string());
+    ASSERT_TRUE(image) << shot;
+    EXPECT_EQ(image->width, 960);
+    EXPECT_EQ(image->height, 640);
+    if (std::getenv("GLIMMORA_UPDATE_SCREENSHOTS")) {
+      std::filesystem::copy_file(shot, std::filesystem::path(GLIMMORA_DOCS_DIR) / "screenshots" / shot.filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+}
+
+}  // namespace
