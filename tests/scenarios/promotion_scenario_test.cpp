@@ -142,6 +142,8 @@ struct ExitCase {
   std::vector<std::string> closeMessages;
 };
 
+void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.name; }
+
 class ExitScenario : public PromotionScenario, public ::testing::WithParamInterface<ExitCase> {};
 
 TEST_P(ExitScenario, BackKeyOpensAndClosesThePanelAndYesEndsTheGame) {
