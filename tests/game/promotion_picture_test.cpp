@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "engine/app/launch_options.hpp"
 #include "engine/director_fixture.hpp"
+#include "engine/files/file_utils.hpp"
 #include "engine/nodes/sprite.hpp"
 #include "engine/scratch_dir.hpp"
 #include "game/promotion/PopupParts.hpp"
@@ -58,6 +60,18 @@ TEST(PromotionPictureUrl, FileFeedsNameOnlyFilesBelowTheirFolder) {
   };
   for (const Case& c : cases) EXPECT_EQ(game::pictureUrl(feed, c.picture), c.fetched) << c.picture;
   EXPECT_EQ(game::pictureUrl("ftp://promo.example/mobileGameAd.xml", "ftp://promo.example/a.png"), "");
+}
+
+TEST(PromotionAddresses, FlagsOrElseTheDemoInTheAssetFolder) {
+  engine::FileUtils::instance().setAssetRoot("/games/glimmora 2/assets");
+  engine::setLaunchOptions({});
+  EXPECT_EQ(game::promotionServerUrl(), "file:///games/glimmora%202/assets/promo-demo/");
+  EXPECT_EQ(game::privacyPageUrl(), "file:///games/glimmora%202/assets/promo-demo/privacy-mobile.html");
+  engine::setLaunchOptions({.promoUrl = "https://promo.example/feeds", .privacyUrl = "https://promo.example/p.html"});
+  EXPECT_EQ(game::promotionServerUrl(), "https://promo.example/feeds/");
+  EXPECT_EQ(game::privacyPageUrl(), "https://promo.example/p.html");
+  engine::setLaunchOptions({});
+  engine::FileUtils::instance().reset();
 }
 
 class DownloadedPictureTest : public DirectorTest {
