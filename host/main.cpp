@@ -20,7 +20,7 @@
 #include "engine/storage/settings.hpp"
 #include "engine/web/web_host.hpp"
 #include "flags.hpp"
-#include "game/app/GameApp.hpp"
+#include "game/app/NativeInit.hpp"
 #include "game/bridge/ReceiveMessage.hpp"
 #include "host_peer.hpp"
 
@@ -133,7 +133,7 @@ int run(const host::HostFlags& flags) {
   engine::setHostMessageHandler([](const std::string& text) { game::receiveMessage(text); });
   int status;
   {
-    game::GameApp app;
+    engine::Application& app = *game::nativeInit();
     const host::HostPeer peer(flags.headless ? host::HostPeer::Mode::Headless : host::HostPeer::Mode::Window);
     engine::FrameRunner runner(app, std::move(*script), flags.seconds);
     status = flags.headless ? runHeadless(app, runner, peer) : runWindow(app, runner, peer, flags.window);
