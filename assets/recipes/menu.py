@@ -157,15 +157,16 @@ def rate_board() -> Svg:
 
 
 def cookies_strip() -> Svg:
-    w, h = W, 84
+    """The notice between the sound button (left) and its OK button (right)."""
+    w, h = 700, 84
     svg = Svg(w, h)
-    svg.add(f'<rect width="{w}" height="{h}" fill="{color("cream")}"/>',
-            path(f"M0,3 L{w},3", fill=None, width=5),
-            circle(106, 44, 26, fill="#d9a066", width=4))   # a cookie with chips
-    for x, y in ((96, 36), (114, 50), (104, 56), (118, 34)):
+    svg.add(rounded(3, 6, w - 6, h - 6, 22, fill="shadow", stroke=None),
+            rounded(3, 3, w - 6, h - 8, 22, fill="cream", width=4),
+            circle(46, 40, 24, fill="#d9a066", width=4))   # a cookie with chips
+    for x, y in ((36, 32), (54, 46), (44, 52), (58, 30)):
         svg.add(circle(x, y, 3.5, fill="cocoa", stroke=None))
-    svg.add(text(150, 38, "We use cookies to keep Glimmora running.", 24, "ink", anchor="start"),
-            text(150, 68, "Tap here to read our privacy policy.", 20, "lavender_deep", anchor="start"))
+    svg.add(text(86, 36, "We use cookies to keep Glimmora running.", 22, "ink", anchor="start"),
+            text(86, 64, "Tap here to read our privacy policy.", 19, "lavender_deep", anchor="start"))
     return svg
 
 
