@@ -12,6 +12,7 @@
 #include "game/foundation/LayerFactory.hpp"
 #include "game/promotion/BigBannerPromotion.hpp"
 #include "game/promotion/MoreAppPromotion.hpp"
+#include "game/promotion/PopupParts.hpp"
 #include "game/promotion/exitMenu.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/MainMenu.hpp"
@@ -35,14 +36,15 @@ Ptr<Scene> GamePlaySceneSelection::createScene() { return createSceneWith<GamePl
 bool GamePlaySceneSelection::init() {
   TextureCache::instance().removeAllTextures();
   listenToAcceleration(*this);
-  listenToTouches(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
+  listenToSceneTouches(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
                           .moved = [this](const Touch& t) { touchMoved(t); },
                           .ended = [this](const Touch& t) { touchEnded(t); }});
 
-  Node* root = addSceneFile(this, kSceneFile, "rootNode", 0);
+  const ScenePart scene = addSceneFile(this, kSceneFile, "rootNode", 0);
+  Node* root = scene.node.get();
   if (!root) return false;
   rootNode = root;
-  sceneTimeline = attachTimeline(root, kSceneFile);
+  sceneTimeline = scene.timeline;
   for (int i = 0; i < 2; ++i) {
     Node* bird = findNode(root, "bird" + std::to_string(i + 1));
     birdNodes[i] = bird;
@@ -109,14 +111,14 @@ bool GamePlaySceneSelection::touchBegan(const Touch& touch) {
     trail->setPosition(point);
     trail->resetSystem();
   }
-  if (hits(moreGamesButton, point)) openMoreGames();
-  if (hits(homeButton, point)) {
+  if (isInside(moreGamesButton.get(), touch)) openMoreGames();
+  if (isInside(homeButton.get(), touch)) {
     leave();
     runScene(MainMenu::createScene());
     return false;
   }
   for (int i = 0; i < kCards; ++i) {
-    if (!activityEnabled[i] || !hits(activityNodes[i], point)) continue;
+    if (!activityEnabled[i] || !isInside(activityNodes[i].get(), touch)) continue;
     const Activity* activity = findActivity(i + 1);
     if (!activity) return true;
     activityEnabled[i] = false;

@@ -6,10 +6,10 @@
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/LayerFactory.hpp"
+#include "game/promotion/PopupParts.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/MainMenu.hpp"
 #include "game/scenes/SceneParts.hpp"
-#include "game/scenes/SceneInput.hpp"
 
 namespace game {
 
@@ -32,30 +32,26 @@ Ptr<LevelUp> LevelUp::createLevelUp(Menu* menu, Layer* layer, int number) {
 bool LevelUp::init(Menu* menu, Layer*, int number) {
   trace::popup(className());
   levelNumber = number;
-  listenToTouches(*this, {.began = [this](const Touch& touch) { return touchBegan(touch); }});
+  listenToTouches(this, [this](const Touch& touch) { return touchBegan(touch); });
 
   touchReady = false;
-  Ptr<Node> root = SceneLoader::loadNode(kPopupFile);
+  const ScenePart popup = addSceneFile(this, kPopupFile, "popupRoot", 10);
+  Node* root = popup.node.get();
   if (!root) return false;
   if (menu) {
     menu->setEnabled(false);
     menu->setVisible(false);
   }
-  root->setName("popupRoot");
-  root->setPosition(480, 320);
-  root->setAnchorPoint({0.5, 0.5});
-  root->setScale(1);
-  root->setGlobalZOrder(10);
-  addChild(root, 15);
-  popupRoot = root.get();
-  popupTimeline = attachTimeline(root.get(), kPopupFile);
+  root->setLocalZOrder(15);
+  popupRoot = root;
+  popupTimeline = popup.timeline;
 
-  homeButton = findNode(root.get(), "home");
-  replayButton = findNode(root.get(), "replay");
-  nextButton = findNode(root.get(), "next");
-  hearts[0] = nodeAs<ParticleSystem>(findNode(root.get(), "heart0"));
-  hearts[1] = nodeAs<ParticleSystem>(findNode(root.get(), "heart1"));
-  stars = nodeAs<ParticleSystem>(findNode(root.get(), "star"));
+  homeButton = findNode(root, "home");
+  replayButton = findNode(root, "replay");
+  nextButton = findNode(root, "next");
+  hearts[0] = nodeAs<ParticleSystem>(findNode(root, "heart0"));
+  hearts[1] = nodeAs<ParticleSystem>(findNode(root, "heart1"));
+  stars = nodeAs<ParticleSystem>(findNode(root, "star"));
   for (const auto* system : {&hearts[0], &hearts[1], &stars}) {
     if (ParticleSystem* s = system->get()) s->stopSystem();
   }
@@ -81,14 +77,13 @@ void LevelUp::runSceneNumber(int number) { runActivity(number); }
 
 bool LevelUp::touchBegan(const Touch& touch) {
   if (!touchReady) return false;
-  const Vec2 point = convertToNodeSpace(touch.location);
   playEffect("sounds/selection.mp3");
-  if (hits(homeButton, point)) {
+  if (isInside(homeButton.get(), touch)) {
     Director::instance().eventDispatcher().removeAllEventListeners();
     runScene(MainMenu::createScene());
-  } else if (hits(replayButton, point)) {
+  } else if (isInside(replayButton.get(), touch)) {
     leaveFor(levelNumber);
-  } else if (nextButton && nextButton->isVisible() && hits(nextButton, point)) {
+  } else if (nextButton && nextButton->isVisible() && isInside(nextButton.get(), touch)) {
     leaveFor(levelNumber + 1);
   }
   return false;

@@ -10,12 +10,13 @@
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/promotion/MoreAppPromotion.hpp"
+#include "game/promotion/PopupParts.hpp"
 #include "game/promotion/mainAd.hpp"
 #include "game/promotion/zorvikPolicy.hpp"
 #include "game/scenes/GamePlaySceneSelection.hpp"
 #include "game/scenes/PopupPoll.hpp"
-#include "game/scenes/SceneParts.hpp"
 #include "game/scenes/SceneInput.hpp"
+#include "game/scenes/SceneParts.hpp"
 
 namespace game {
 
@@ -35,7 +36,7 @@ Ptr<Scene> MainMenu::createScene() { return createSceneWith<MainMenu>(); }
 bool MainMenu::init() {
   TextureCache::instance().removeAllTextures();
   listenToAcceleration(*this);
-  listenToTouches(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
+  listenToSceneTouches(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
                           .moved = [this](const Touch& t) { touchMoved(t); }});
 
   moreFunActive = false;
@@ -56,20 +57,19 @@ bool MainMenu::init() {
   moveParticle = ParticleSystem::create("particles/moveParticle.plist");
   moveParticle->setName("moveParticle");
 
-  Node* root = addSceneFile(this, kSceneFile, "rootNode", 0);
-  if (!root) return false;
-  rootNode = root;
-  sceneTimeline = attachTimeline(root, kSceneFile);
+  const ScenePart scene = addSceneFile(this, kSceneFile, "rootNode", 0);
+  if (!scene.node) return false;
+  rootNode = scene.node;
+  sceneTimeline = scene.timeline;
   if (!findParts()) return false;
 
-  Node* panel = addSceneFile(this, kRatePanelFile, "rateUsPanel", 2);
-  if (!panel) return false;
-  panel->setPosition(480, 320);
-  panel->setAnchorPoint({0.5, 0.5});
-  rateUsPanel = panel;
-  rateUsPanelTimeline = attachTimeline(panel, kRatePanelFile);
-  yesButton = findNode(panel, "yes");
-  noButton = findNode(panel, "no");
+  const ScenePart panel = addSceneFile(this, kRatePanelFile, "rateUsPanel", 0);
+  if (!panel.node) return false;
+  panel.node->setLocalZOrder(2);
+  rateUsPanel = panel.node;
+  rateUsPanelTimeline = panel.timeline;
+  yesButton = findNode(panel.node.get(), "yes");
+  noButton = findNode(panel.node.get(), "no");
   rateNoActive = false;
   rateYesActive = false;
   return true;
@@ -165,35 +165,35 @@ bool MainMenu::touchBegan(const Touch& touch) {
   moveParticle->setPosition(point);
   moveParticle->resetSystem();
 
-  if (cookiesOkActive && hits(cookiesOkButton, point)) {
+  if (cookiesOkActive && isInside(cookiesOkButton.get(), touch)) {
     cookiesNotice->setVisible(false);
     cookiesOkButton->setVisible(false);
     setButtonsActive(true);
     write(keys::cookiesShow, true);
     cookiesOkActive = false;
   }
-  if (cookiesNoticeActive && hits(cookiesNotice, point)) {
+  if (cookiesNoticeActive && isInside(cookiesNotice.get(), touch)) {
     cookiesNotice->setVisible(false);
     cookiesOkButton->setVisible(false);
     cookiesOkActive = cookiesNoticeActive = false;
     openPrivacy(keys::cookiesShow, true);
   }
-  if (privacyActive && hits(privacyButton, point)) openPrivacy(keys::privacyload, false);
-  if (moreFunActive && hits(moreFunButton, point)) openMoreFun();
-  if (playActive && hits(playButton, point)) {
+  if (privacyActive && isInside(privacyButton.get(), touch)) openPrivacy(keys::privacyload, false);
+  if (moreFunActive && isInside(moreFunButton.get(), touch)) openMoreFun();
+  if (playActive && isInside(playButton.get(), touch)) {
     leaveForSelection();
     return true;
   }
-  if (hits(titleNode, point) && titleTouchable) touchTitle();
-  if (hits(rateUsButton, point)) {
+  if (isInside(titleNode.get(), touch) && titleTouchable) touchTitle();
+  if (isInside(rateUsButton.get(), touch)) {
     moveRatePanel("rateusShow", [this] { rateNoActive = rateYesActive = true; });
   }
-  if (rateYesActive && hits(yesButton, point)) {
+  if (rateYesActive && isInside(yesButton.get(), touch)) {
     openURL(kStorePage);
     moveRatePanel("rateusout");
     rateYesActive = false;
   }
-  if (rateNoActive && hits(noButton, point)) {
+  if (rateNoActive && isInside(noButton.get(), touch)) {
     moveRatePanel("rateusout");
     rateNoActive = false;
   }

@@ -8,7 +8,7 @@ namespace game {
 
 using namespace engine;
 
-void listenToTouches(Node& layer, SceneTouch handlers) {
+void listenToSceneTouches(Node& layer, SceneTouch handlers) {
   auto listener = TouchListener::create();
   listener->swallowTouches = true;
   listener->onTouchBegan = std::move(handlers.began);

@@ -18,7 +18,7 @@ struct SceneTouch {
 };
 
 // One swallowing single-touch listener with the layer's scene-graph priority.
-void listenToTouches(engine::Node& layer, SceneTouch handlers);
+void listenToSceneTouches(engine::Node& layer, SceneTouch handlers);
 
 // Switches the accelerometer on, with a listener on layer that does nothing.
 void listenToAcceleration(engine::Node& layer);

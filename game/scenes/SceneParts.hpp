@@ -8,8 +8,8 @@
 #include "engine/scene/node.hpp"
 #include "engine/timeline/timeline.hpp"
 
-// What scenes and popups build themselves from: scene files, their timelines,
-// sprites, and the hit test of their touch handlers.
+// What scenes and popups build themselves from, besides whole scene files
+// (PopupParts.hpp): the timelines of their parts and the sprites code creates.
 namespace game {
 
 // A sprite that code creates, named after its member so that scripts can tap it.
@@ -23,11 +23,6 @@ struct SpriteDef {
 // Creates the sprite and adds it to parent, which owns it.
 engine::Sprite* addSprite(engine::Node& parent, const SpriteDef& def);
 
-// Loads a scene file's node tree, names it (scripts tap it by that name) and adds
-// it to parent at local z order z. Null when the file cannot be loaded (the
-// loader logs why). The tree is owned by parent.
-engine::Node* addSceneFile(engine::Node* parent, std::string_view file, std::string name, int z);
-
 // Loads a scene file's timeline and runs it on node, paused at frame 0, the
 // file's rest pose. Null when node is null or the file has no timeline. The
 // timeline lives as long as it runs on node.
@@ -35,9 +30,5 @@ engine::Timeline* attachTimeline(engine::Node* node, std::string_view file);
 
 // Plays a named animation once or looped; nothing when the timeline is gone.
 void play(const engine::Weak<engine::Timeline>& timeline, std::string_view animation, bool loop);
-
-// Whether point, in the space of node's parent, lies in node's bounding box;
-// false once node is gone.
-bool hits(const engine::Weak<engine::Node>& node, engine::Vec2 point);
 
 }  // namespace game
