@@ -14,6 +14,10 @@ DIR = "scenes/menu/"
 PLAY = 190            # the play button's disc
 ROUND = 124           # more fun and rate us
 GIRL_X = (150, 810)   # where the girls stand once they are in
+BOARD = (500, 270)    # the rate-us panel
+# Its yes and no lie in the band between the play button and the title, where no
+# other button of the menu answers.
+RATE_Y = 432
 
 
 # Shared pieces (the level-complete popup uses them too) ----------------------
@@ -144,15 +148,18 @@ def shield():
 
 
 def rate_board() -> Svg:
-    w, h = 540, 330
+    """The panel above the play button; its yes and no sit on its lower edge,
+    clear of every button of the menu."""
+    w, h = BOARD
     svg = Svg(w, h)
-    svg.add(rounded(8, 44, w - 16, h - 52, 40, fill="shadow", stroke=None),
-            rounded(8, 36, w - 16, h - 52, 40, fill="cream", width=5),
-            rounded(120, 6, 300, 70, 35, fill="pink_deep", width=5),
-            text(270, 54, "Rate us!", 38, "white"),
-            text(270, 130, "Do you love Glimmora?", 32, "ink"))
+    svg.add(rounded(8, 38, w - 16, h - 44, 36, fill="shadow", stroke=None),
+            rounded(8, 30, w - 16, h - 44, 36, fill="cream", width=5),
+            rounded(110, 4, w - 220, 60, 30, fill="pink_deep", width=5),
+            text(w / 2, 46, "Rate us!", 34, "white"),
+            text(w / 2, 104, "Do you love Glimmora?", 28, "ink"))
     for i in range(5):
-        svg.add(star(110 + i * 80, 186, 30, 5, 0.5, fill="gold", width=4), shine(100 + i * 80, 176, 5))
+        x = w / 2 + (i - 2) * 66
+        svg.add(star(x, 146, 24, 5, 0.5, fill="gold", width=4), shine(x - 8, 138, 4))
     return svg
 
 
@@ -250,9 +257,9 @@ def main_scene() -> str:
 def rate_panel() -> str:
     root = node("rateUsPanel", size=(W, H), anchor=(0.5, 0.5), children=[
         sprite("shade", DIR + "shade.png", position=(W / 2, H / 2), opacity=0),
-        sprite("board", DIR + "rateBoard.png", position=(480, 350), scale=0),
-        sprite("yes", DIR + "yes.png", position=(395, 252), scale=0),
-        sprite("no", DIR + "no.png", position=(565, 252), scale=0),
+        sprite("board", DIR + "rateBoard.png", position=(480, RATE_Y - BOARD[1] / 2 + 208), scale=0),
+        sprite("yes", DIR + "yes.png", position=(400, RATE_Y), scale=0),
+        sprite("no", DIR + "no.png", position=(560, RATE_Y), scale=0),
     ])
     tl = Timeline()
     with tl.animation("rateusShow", 30) as a:
