@@ -1,5 +1,5 @@
 """The main menu: its stage, the title, the play, more-fun, rate-us and privacy
-buttons, the rate-us panel and the cookies notice, with their scene files."""
+buttons and the rate-us panel, with their scene files."""
 
 from __future__ import annotations
 
@@ -163,20 +163,6 @@ def rate_board() -> Svg:
     return svg
 
 
-def cookies_strip() -> Svg:
-    """The notice between the sound button (left) and its OK button (right)."""
-    w, h = 700, 84
-    svg = Svg(w, h)
-    svg.add(rounded(3, 6, w - 6, h - 6, 22, fill="shadow", stroke=None),
-            rounded(3, 3, w - 6, h - 8, 22, fill="cream", width=4),
-            circle(46, 40, 24, fill="#d9a066", width=4))   # a cookie with chips
-    for x, y in ((36, 32), (54, 46), (44, 52), (58, 30)):
-        svg.add(circle(x, y, 3.5, fill="cocoa", stroke=None))
-    svg.add(text(86, 36, "We use cookies to keep Glimmora running.", 22, "ink", anchor="start"),
-            text(86, 64, "Tap here to read our privacy policy.", 19, "lavender_deep", anchor="start"))
-    return svg
-
-
 def pictures() -> list:
     return [
         Picture(DIR + "bg.png", stage_background()),
@@ -190,8 +176,6 @@ def pictures() -> list:
         Picture(DIR + "rateBoard.png", rate_board()),
         Picture(DIR + "yes.png", pill(150, 70, "mint_deep", "Yes!")),
         Picture(DIR + "no.png", pill(150, 70, "pink_deep", "Later")),
-        Picture("promotion/privecypolicy/cookiesBg.png", cookies_strip()),
-        Picture("promotion/privecypolicy/okbtn.png", pill(110, 56, "mint_deep", "OK")),
     ]
 
 
