@@ -170,7 +170,9 @@ bool MainMenu::touchBegan(const Touch& touch) {
     cookiesOkButton->setVisible(false);
     setButtonsActive(true);
     write(keys::cookiesShow, true);
-    cookiesOkActive = false;
+    // The OK button lies on the notice; the touch that answered it must not go on
+    // to open the privacy page as well.
+    cookiesOkActive = cookiesNoticeActive = false;
   }
   if (cookiesNoticeActive && isInside(cookiesNotice.get(), touch)) {
     cookiesNotice->setVisible(false);
