@@ -39,15 +39,11 @@ bool MainMenu::init() {
   listenToSceneTouches(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
                           .moved = [this](const Touch& t) { touchMoved(t); }});
 
-  moreFunActive = false;
-  playActive = true;
-  privacyActive = false;
+  // Until the cookies notice has been answered, once per installation, it is
+  // the menu: play, more fun and privacy wait for it.
   cookiesNoticeActive = false;
-  if (read(keys::cookiesShow)) {
-    setButtonsActive(true);
-  } else {
-    showCookiesNotice();
-  }
+  setButtonsActive(read(keys::cookiesShow));
+  if (!read(keys::cookiesShow)) showCookiesNotice();
   titleTouchable = false;
   popupOpen = false;
   write(keys::internetoff, false);

@@ -66,8 +66,7 @@ TEST_F(LevelUpTest, RevealsForOneAndAHalfSecondsWithoutAnswering) {
   // Neither the click nor the replay before the buttons are ready; both after.
   EXPECT_EQ(timesOf(trace, "sound", "file", "sounds/selection.mp3").size(), 1u) << trace.dump();
   EXPECT_GT(firstTime(trace, "sound", "file", "sounds/selection.mp3"), kReady);
-  EXPECT_NEAR(firstTime(trace, "scene", "name", "Activity1"), 1.7, 0.05);
-  EXPECT_EQ(timesOf(trace, "scene", "name", "Activity1").size(), 2u) << "the first entry and the replay";
+  EXPECT_TRUE(sameTimes(timesOf(trace, "scene", "name", "Activity1"), {0, 1.7})) << "the first entry and the replay";
 }
 
 struct Leave {

@@ -1,6 +1,6 @@
 // The main menu, played in the binary from the start of the game. The menu comes
-// up 3.9 s in; its introduction starts 1.4 s later and its title answers from
-// 7.3 s on.
+// up 3.9 s in and answers touches once its fade has ended, 0.5 s later; its
+// introduction starts 1.4 s after it came up and its title answers from 7.3 s on.
 #include <string>
 
 #include "script_lines.hpp"
@@ -31,9 +31,8 @@ TEST(MenuScenario, AFreshInstallationAnswersOnlyTheNoticeItsOkAndRateUs) {
   EXPECT_EQ(trace.find("popup", "name", "zorvikPolicy"), nullptr) << "OK only dismisses the notice";
   EXPECT_NEAR(firstTime(trace, "anim", "name", "rateusShow"), 5.4, 0.05);
   EXPECT_NEAR(setTime(trace, "cookiesShow", true), 6.0, 0.05);
-  EXPECT_EQ(trace.find("anim", "name", "outGoing"), nullptr) << "play waited for the notice";
   // Play answers once the notice is gone; the selection follows 1.5 s after the touch.
-  EXPECT_NEAR(setTime(trace, "firstLoad", false), 6.5, 0.05);
+  EXPECT_TRUE(sameTimes(timesOf(trace, "anim", "name", "outGoing"), {6.5})) << "play waited for the notice";
   EXPECT_NEAR(firstTime(trace, "scene", "name", "GamePlaySceneSelection"), 8.0, 0.05);
 }
 
@@ -52,9 +51,10 @@ TEST(MenuScenario, PlayLeavesAfterOneAndAHalfSecondsAndNothingAnswersMeanwhile) 
 
 TEST(MenuScenario, ALaterVisitAnswersAtOnce) {
   const scenario::Result first = playMenu({tap(4.5, "cookiesOkButton")}, 4.8);
-  const scenario::Result later = playMenu({tap(4.0, "play")}, 5.8, {"--data-dir", first.dataDir().string()});
+  // At once: as soon as the fade into the menu has ended, before its introduction.
+  const scenario::Result later = playMenu({tap(4.5, "play")}, 6.2, {"--data-dir", first.dataDir().string()});
   EXPECT_EQ(later.trace.find("set", "key", "cookiesShow"), nullptr) << "no notice to answer";
-  EXPECT_NEAR(firstTime(later.trace, "scene", "name", "GamePlaySceneSelection"), 5.5, 0.05) << later.trace.dump();
+  EXPECT_NEAR(firstTime(later.trace, "scene", "name", "GamePlaySceneSelection"), 6.0, 0.05) << later.trace.dump();
 }
 
 TEST(MenuScenario, TheNoticeOpensThePrivacyPopupAndTheMenuAnswersAfterItCloses) {

@@ -66,6 +66,22 @@ class PhotoTest : public InProcessGame {
     EXPECT_TRUE(image) << path;
     return image ? *image : engine::Image{};
   }
+  // Whether scene touch goes off before each capture and on again after it, and
+  // only then: off, capture, on, as many times as there were captures.
+  static ::testing::AssertionResult gateShutAroundCaptures(const scenario::Trace& trace, int captures) {
+    std::string order;
+    for (const scenario::Event& e : trace.events()) {
+      if (e.kind() == "capture") order += 'c';
+      if (e.kind() == "set" && e.str("key") == "touchState") order += e.boolean("value") ? '+' : '-';
+    }
+    // Constructing the scene opens the gate first.
+    std::string expected = "+";
+    for (int i = 0; i < captures; ++i) expected += "-c+";
+    if (order.ends_with(expected) && order.find('-') == order.size() - expected.size() + 1) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "touch gate and captures in the order " << order;
+  }
   // Whether two pictures agree at a design point, within what scaling blurs.
   static bool sameAt(const engine::Image& a, const engine::Image& b, engine::Vec2 point) {
     const int x = int(point.x), y = 640 - int(point.y);
@@ -91,10 +107,7 @@ TEST_F(PhotoTest, TwoPhotosInARowLeaveTheSecondWithoutTheButtons) {
   }
   EXPECT_EQ(photosSent(), 2u);
   EXPECT_EQ(timesOf(trace, "sound", "file", "sounds/camera.mp3").size(), 2u);
-  // The gate is shut from the tap until the picture is written, then open again.
-  EXPECT_NEAR(setTime(trace, "touchState", false, 1.0), 1.0, 0.04);
-  EXPECT_GE(setTime(trace, "touchState", true, 1.0), 1.0);
-  EXPECT_LT(setTime(trace, "touchState", true, 1.0), captures[0]->t() + 0.001);
+  EXPECT_TRUE(gateShutAroundCaptures(trace, 2));
 
   const engine::Image saved = picture(photo);
   ASSERT_EQ(saved.width, 960);
@@ -123,7 +136,7 @@ TEST_F(PhotoTest, AFailedCaptureSendsNothingAndGivesEverythingBack) {
   ASSERT_EQ(trace.all("capture").size(), 1u) << trace.dump();
   EXPECT_FALSE(trace.all("capture").front()->boolean("ok"));
   EXPECT_EQ(photosSent(), 0u);
-  EXPECT_GT(setTime(trace, "touchState", true, 1.0), 1.0);
+  EXPECT_TRUE(gateShutAroundCaptures(trace, 1));
   CameraStandIn* scene = standIn();
   EXPECT_TRUE(scene->camera->isVisible());
   EXPECT_TRUE(scene->home->isVisible());
