@@ -53,6 +53,7 @@ void InProcessGame::SetUp() {
 
 void InProcessGame::TearDown() {
   engine::Director::instance().reset();
+  game::useActivities({});
   engine::cancelScreenCaptures();
   provideHost(nullptr);
   game::NDKHelper::selectorList.clear();

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/scene/scene.hpp"
+#include "game/scenes/Activities.hpp"
 #include "support/scenario.hpp"
 
 // Plays a scene of this process under an automation script, as the glimmora
@@ -32,6 +34,8 @@ class InProcessGame : public ::testing::Test {
   // The trace of the run. The scenes stay until the test ends, to be looked at.
   scenario::Trace play(const Run& run);
   std::filesystem::path dataDir() const { return dir_.path() / "data"; }
+  // Activities that stand in for the game's own until the test ends.
+  static void standIn(std::span<const game::Activity> rows) { game::useActivities(rows); }
 
   // Every message the bridge sent to the host side, as its text.
   std::vector<std::string> sent;

@@ -42,11 +42,7 @@ class LevelUpTest : public InProcessGame {
  protected:
   void SetUp() override {
     InProcessGame::SetUp();
-    game::useActivities(kStandIns);
-  }
-  void TearDown() override {
-    game::useActivities({});
-    InProcessGame::TearDown();
+    standIn(kStandIns);
   }
 
   // The first stand-in puts the popup up on the first frame; its buttons answer 1.48 s later.

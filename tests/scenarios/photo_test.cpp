@@ -55,7 +55,7 @@ class CameraStandIn : public game::loadAd {
 
 class PhotoTest : public InProcessGame {
  protected:
-  CameraStandIn* standIn() const {
+  CameraStandIn* cameraScene() const {
     return dynamic_cast<CameraStandIn*>(engine::Director::instance().runningScene()->children().front().get());
   }
   std::size_t photosSent() const {
@@ -121,7 +121,7 @@ TEST_F(PhotoTest, TwoPhotosInARowLeaveTheSecondWithoutTheButtons) {
   for (const auto& entry : std::filesystem::directory_iterator(dataDir())) pngs += entry.path().extension() == ".png";
   EXPECT_EQ(pngs, 1u);
 
-  CameraStandIn* scene = standIn();
+  CameraStandIn* scene = cameraScene();
   EXPECT_TRUE(scene->camera->isVisible());
   EXPECT_TRUE(scene->home->isVisible());
   EXPECT_FALSE(scene->hint->isVisible()) << "the hint was to stay away";
@@ -137,7 +137,7 @@ TEST_F(PhotoTest, AFailedCaptureSendsNothingAndGivesEverythingBack) {
   EXPECT_FALSE(trace.all("capture").front()->boolean("ok"));
   EXPECT_EQ(photosSent(), 0u);
   EXPECT_TRUE(gateShutAroundCaptures(trace, 1));
-  CameraStandIn* scene = standIn();
+  CameraStandIn* scene = cameraScene();
   EXPECT_TRUE(scene->camera->isVisible());
   EXPECT_TRUE(scene->home->isVisible());
   EXPECT_TRUE(engine::findNode(scene, "soundMenu")->isVisible());

@@ -29,6 +29,7 @@ const game::Activity kStandIns[] = {{1, &Activity<1>::createScene},
                                     {2, &Activity<2>::createScene},
                                     {3, &Activity<3>::createScene},
                                     {4, &Activity<4>::createScene}};
+const game::Activity kAllButThree[] = {kStandIns[0], kStandIns[1], kStandIns[3]};
 
 // The selection scene is the first scene; the big banner counts as closed
 // half a second in, so touches count from its next poll, 2 s after entry.
@@ -36,11 +37,7 @@ class SelectionCards : public InProcessGame, public ::testing::WithParamInterfac
  protected:
   void SetUp() override {
     InProcessGame::SetUp();
-    game::useActivities(kStandIns);
-  }
-  void TearDown() override {
-    game::useActivities({});
-    InProcessGame::TearDown();
+    standIn(kStandIns);
   }
 
   scenario::Trace choose(std::vector<std::string> script, double seconds) {
@@ -70,7 +67,7 @@ TEST_P(SelectionCards, AnswerOnlyOnceTheIntroductionHasEnded) {
 INSTANTIATE_TEST_SUITE_P(Selection, SelectionCards, ::testing::Values(1, 2, 3, 4));
 
 TEST_F(SelectionCards, ACardWithoutActivityLeavesTheSceneAnswering) {
-  game::useActivities({});
+  standIn(kAllButThree);
   const scenario::Trace trace = choose({tap(8.5, "select3"), tap(8.9, "homeButton")}, 9.4);
   EXPECT_GE(firstTime(trace, "log", "text", "activity 3 is not available"), 8.5) << trace.dump();
   EXPECT_NEAR(firstTime(trace, "scene", "name", "MainMenu"), 8.9, 0.05);
