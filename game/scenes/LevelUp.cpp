@@ -26,11 +26,12 @@ void restart(const Weak<ParticleSystem>& system) {
 }  // namespace
 
 Ptr<LevelUp> LevelUp::createLevelUp(Menu* menu, Layer* layer, int number) {
-  return createLayer<LevelUp>(menu, layer, number);
+  Ptr<LevelUp> popup = createLayer<LevelUp>(menu, layer, number);
+  if (popup) trace::popup(popup->className());
+  return popup;
 }
 
 bool LevelUp::init(Menu* menu, Layer*, int number) {
-  trace::popup(className());
   levelNumber = number;
   listenToTouches(this, [this](const Touch& touch) { return touchBegan(touch); });
 
