@@ -43,13 +43,10 @@ bool GamePlaySceneSelection::init() {
   const ScenePart scene = addSceneFile(this, kSceneFile, "rootNode", 0);
   Node* root = scene.node.get();
   if (!root) return false;
-  rootNode = root;
   sceneTimeline = scene.timeline;
   for (int i = 0; i < 2; ++i) {
     Node* bird = findNode(root, "bird" + std::to_string(i + 1));
-    birdNodes[i] = bird;
-    birdTimelines[i] = attachTimeline(bird, "birdFly_" + std::to_string(i) + ".csb");
-    play(birdTimelines[i], "fly", true);
+    play(attachTimeline(bird, "birdFly_" + std::to_string(i) + ".csb"), "fly", true);
   }
   for (int i = 0; i < kCards; ++i) {
     Node* card = findNode(root, "select" + std::to_string(i + 1));
@@ -83,7 +80,6 @@ void GamePlaySceneSelection::onEnter() {
     dialog->setName("exitDialog");
     dialog->setGlobalZOrder(10);
     addChild(dialog, 30);
-    exitDialog = dialog.get();
   }
   loadAd::onEnter();
 }

@@ -39,10 +39,7 @@ class GamePlaySceneSelection : public loadAd {
   void leave();
 
   // Nodes belong to the layer's node tree; timelines to the nodes they run on.
-  engine::Weak<engine::Node> rootNode;
   engine::Weak<engine::Timeline> sceneTimeline;
-  engine::Weak<engine::Node> birdNodes[2];
-  engine::Weak<engine::Timeline> birdTimelines[2];
   // Card i runs activity number i + 1.
   engine::Weak<engine::Node> activityNodes[kCards];
   engine::Weak<engine::Timeline> activityTimelines[kCards];
@@ -51,7 +48,6 @@ class GamePlaySceneSelection : public loadAd {
   engine::Weak<engine::ParticleSystem> moveParticle;
   engine::Weak<engine::Sprite> homeButton;
   engine::Weak<engine::Sprite> moreGamesButton;
-  engine::Weak<engine::Node> exitDialog;
 };
 
 }  // namespace game

@@ -44,7 +44,6 @@ bool LevelUp::init(Menu* menu, Layer*, int number) {
     menu->setVisible(false);
   }
   root->setLocalZOrder(15);
-  popupRoot = root;
   popupTimeline = popup.timeline;
 
   homeButton = findNode(root, "home");

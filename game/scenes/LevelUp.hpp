@@ -35,7 +35,6 @@ class LevelUp : public Animations, public Music {
 
   int levelNumber = 0;
   // Owned by the popup's node tree.
-  engine::Weak<engine::Node> popupRoot;
   engine::Weak<engine::Timeline> popupTimeline;
   engine::Weak<engine::Node> homeButton;
   engine::Weak<engine::Node> replayButton;

@@ -55,14 +55,12 @@ bool MainMenu::init() {
 
   const ScenePart scene = addSceneFile(this, kSceneFile, "rootNode", 0);
   if (!scene.node) return false;
-  rootNode = scene.node;
   sceneTimeline = scene.timeline;
-  if (!findParts()) return false;
+  if (!findParts(scene.node.get())) return false;
 
   const ScenePart panel = addSceneFile(this, kRatePanelFile, "rateUsPanel", 0);
   if (!panel.node) return false;
   panel.node->setLocalZOrder(2);
-  rateUsPanel = panel.node;
   rateUsPanelTimeline = panel.timeline;
   yesButton = findNode(panel.node.get(), "yes");
   noButton = findNode(panel.node.get(), "no");
@@ -71,8 +69,7 @@ bool MainMenu::init() {
   return true;
 }
 
-bool MainMenu::findParts() {
-  Node* root = rootNode.get();
+bool MainMenu::findParts(Node* root) {
   Node* button = root->getChildByName("play");
   playButton = button;
   playTimeline = attachTimeline(button, "MainplayBtn.csb");
@@ -83,7 +80,6 @@ bool MainMenu::findParts() {
   const char* girlFiles[] = {"Girl1.csb", "Girl2.csb"};
   for (int i = 0; i < 2; ++i) {
     Node* girl = root->getChildByName(i == 0 ? "girl1" : "girl2");
-    girlNodes[i] = girl;
     girlTimelines[i] = attachTimeline(girl, girlFiles[i]);
     girlBreathTimelines[i] = attachTimeline(girl, girlFiles[i]);
     play(girlBreathTimelines[i], "Breathing", true);
@@ -125,7 +121,6 @@ void MainMenu::onEnter() {
   if (overlay) {
     overlay->setName("mainAdOverlay");
     addChild(overlay, 30);
-    mainAdOverlay = overlay.get();
   }
   loadAd::onEnter();
 }

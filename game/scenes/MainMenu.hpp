@@ -35,7 +35,7 @@ class MainMenu : public loadAd {
  private:
   bool touchBegan(const engine::Touch& touch);
   void touchMoved(const engine::Touch& touch);
-  bool findParts();
+  bool findParts(engine::Node* root);
   void showCookiesNotice();
   void setButtonsActive(bool active);
   // Opens the privacy popup after writing answer = value.
@@ -50,7 +50,6 @@ class MainMenu : public loadAd {
   void answerAgain();
 
   // Nodes belong to the layer's node tree; timelines to the nodes they run on.
-  engine::Weak<engine::Node> rootNode;
   engine::Weak<engine::Timeline> sceneTimeline;
   engine::Weak<engine::Node> playButton;
   engine::Weak<engine::Timeline> playTimeline;
@@ -58,14 +57,12 @@ class MainMenu : public loadAd {
   engine::Weak<engine::Node> moreFunButton;
   engine::Weak<engine::Timeline> moreFunTimeline;
   engine::Weak<engine::Node> privacyButton;
-  engine::Weak<engine::Node> girlNodes[2];
   engine::Weak<engine::Timeline> girlTimelines[2];
   engine::Weak<engine::Timeline> girlBreathTimelines[2];
   engine::Weak<engine::Node> titleNode;
   engine::Weak<engine::Timeline> titleTimeline;
   engine::Weak<engine::Node> rateUsButton;
   engine::Weak<engine::Timeline> rateUsTimeline;
-  engine::Weak<engine::Node> rateUsPanel;
   engine::Weak<engine::Timeline> rateUsPanelTimeline;
   engine::Weak<engine::Node> yesButton;
   engine::Weak<engine::Node> noButton;
@@ -74,7 +71,6 @@ class MainMenu : public loadAd {
   // Created by init(), added when the scene is entered.
   engine::Ptr<engine::ParticleSystem> playHeart;
   engine::Ptr<engine::ParticleSystem> moveParticle;
-  engine::Weak<engine::Node> mainAdOverlay;
 
   bool popupOpen = false;
   bool playActive = false;
