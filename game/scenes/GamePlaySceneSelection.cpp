@@ -37,8 +37,8 @@ bool GamePlaySceneSelection::init() {
   TextureCache::instance().removeAllTextures();
   listenToAcceleration(*this);
   listenToSceneTouches(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
-                          .moved = [this](const Touch& t) { touchMoved(t); },
-                          .ended = [this](const Touch& t) { touchEnded(t); }});
+                               .moved = [this](const Touch& t) { touchMoved(t); },
+                               .ended = [this](const Touch& t) { touchEnded(t); }});
 
   const ScenePart scene = addSceneFile(this, kSceneFile, "rootNode", 0);
   Node* root = scene.node.get();
@@ -91,10 +91,9 @@ void GamePlaySceneSelection::onEnterTransitionDidFinish() {
     return call([this, i, animation, loop] { play(activityTimelines[i], animation, loop); });
   };
   runAction(sequence({delay(2), call([this] { play(sceneTimeline, "tree", true); }), card(0, "ani1", false),
-                      card(1, "ani1", false), card(2, "ani1", false), card(3, "ani1", false),
-                      delay(2), card(0, "ani2", true), delay(1), card(1, "ani2", true),
-                      delay(1), card(2, "ani2", true), delay(1), card(3, "ani2", true),
-                      delay(1), call([this] {
+                      card(1, "ani1", false), card(2, "ani1", false), card(3, "ani1", false), delay(2),
+                      card(0, "ani2", true), delay(1), card(1, "ani2", true), delay(1), card(2, "ani2", true), delay(1),
+                      card(3, "ani2", true), delay(1), call([this] {
                         playEffect("sounds/game-mode-choose.mp3");
                         for (bool& enabled : activityEnabled) enabled = true;
                       })}));

@@ -63,9 +63,8 @@ void LevelUp::showLevel() {
                         playEffect("sounds/when-sparkles-drop.mp3");
                         play(popupTimeline, "ToyRewardGiven", false);
                       }),
-                      delay(0.33), call([this] { restart(hearts[0]); }),
-                      delay(0.15), call([this] { restart(hearts[1]); }),
-                      delay(1.0), call([this] {
+                      delay(0.33), call([this] { restart(hearts[0]); }), delay(0.15),
+                      call([this] { restart(hearts[1]); }), delay(1.0), call([this] {
                         restart(stars);
                         playEffect("sounds/congratulation.mp3");
                         play(popupTimeline, "TextAni", true);

@@ -37,7 +37,7 @@ bool MainMenu::init() {
   TextureCache::instance().removeAllTextures();
   listenToAcceleration(*this);
   listenToSceneTouches(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
-                          .moved = [this](const Touch& t) { touchMoved(t); }});
+                               .moved = [this](const Touch& t) { touchMoved(t); }});
 
   // Until the cookies notice has been answered, once per installation, it is
   // the menu: play, more fun and privacy wait for it.
@@ -141,8 +141,7 @@ void MainMenu::onEnterTransitionDidFinish() {
                         play(rateUsTimeline, "moreApps", true);
                       }),
                       call([this] { play(moreFunTimeline, "moreApps", true); }),
-                      call([this] { play(titleTimeline, "blink", true); }),
-                      call([this] { titleTouchable = true; })}));
+                      call([this] { play(titleTimeline, "blink", true); }), call([this] { titleTouchable = true; })}));
   runAction(repeatForever(sequence({delay(1.0), call([this] {
                                       for (const auto& girl : girlTimelines) play(girl, "ani1", false);
                                     }),

@@ -14,8 +14,8 @@ void pollUntil(engine::Node& node, const BoolKey& key, std::function<void()> clo
     return;
   }
   // The call runs as one of node's actions, so node is there when it does.
-  node.runAction(engine::sequence({engine::delay(kPollSeconds),
-                                   engine::call([&node, key, closed] { pollUntil(node, key, closed); })}));
+  node.runAction(engine::sequence(
+      {engine::delay(kPollSeconds), engine::call([&node, key, closed] { pollUntil(node, key, closed); })}));
 }
 
 }  // namespace game

@@ -51,10 +51,10 @@ class LevelUpTest : public InProcessGame {
 };
 
 TEST_F(LevelUpTest, RevealsForOneAndAHalfSecondsWithoutAnswering) {
-  const scenario::Trace trace = play({.firstScene = &StandIn<1>::createScene,
-                                      .script = {tap(0.5, "popupRoot/replay"), tap(1.4, "popupRoot/replay"),
-                                                 tap(1.7, "popupRoot/replay")},
-                                      .seconds = 2.4});
+  const scenario::Trace trace =
+      play({.firstScene = &StandIn<1>::createScene,
+            .script = {tap(0.5, "popupRoot/replay"), tap(1.4, "popupRoot/replay"), tap(1.7, "popupRoot/replay")},
+            .seconds = 2.4});
   EXPECT_NEAR(firstTime(trace, "anim", "name", "ToyRewardGiven"), kShown, 0.02) << trace.dump();
   EXPECT_NEAR(firstTime(trace, "sound", "file", "sounds/when-sparkles-drop.mp3"), kShown, 0.02);
   EXPECT_NEAR(firstTime(trace, "sound", "file", "sounds/congratulation.mp3"), kReady, 0.04);
@@ -87,14 +87,13 @@ TEST_P(LevelUpButtons, RunTheSceneOfTheirNumber) {
   EXPECT_EQ(scenes[1], leave.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LevelUp, LevelUpButtons,
-    ::testing::Values(Leave{"ReplayOfOne", &StandIn<1>::createScene, "replay", "Activity1"},
-                      Leave{"NextOfOne", &StandIn<1>::createScene, "next", "Activity2"},
-                      Leave{"ReplayOfTwo", &StandIn<2>::createScene, "replay", "Activity2"},
-                      Leave{"NextOfTwo", &StandIn<2>::createScene, "next", "Activity3"},
-                      Leave{"HomeOfThree", &StandIn<3>::createScene, "home", "MainMenu"}),
-    [](const ::testing::TestParamInfo<Leave>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LevelUp, LevelUpButtons,
+                         ::testing::Values(Leave{"ReplayOfOne", &StandIn<1>::createScene, "replay", "Activity1"},
+                                           Leave{"NextOfOne", &StandIn<1>::createScene, "next", "Activity2"},
+                                           Leave{"ReplayOfTwo", &StandIn<2>::createScene, "replay", "Activity2"},
+                                           Leave{"NextOfTwo", &StandIn<2>::createScene, "next", "Activity3"},
+                                           Leave{"HomeOfThree", &StandIn<3>::createScene, "home", "MainMenu"}),
+                         [](const ::testing::TestParamInfo<Leave>& info) { return std::string(info.param.name); });
 
 TEST_F(LevelUpTest, ANextWithoutActivityKeepsThePopupAnswering) {
   const scenario::Trace trace = play({.firstScene = &StandIn<3>::createScene,

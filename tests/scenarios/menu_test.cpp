@@ -22,10 +22,9 @@ scenario::Result playMenu(std::vector<std::string> script, double seconds, std::
 }
 
 TEST(MenuScenario, AFreshInstallationAnswersOnlyTheNoticeItsOkAndRateUs) {
-  const scenario::Result run =
-      playMenu({tap(4.5, "play"), tap(4.8, "moreFun"), tap(5.1, "privacybtn"), tap(5.4, "rateUs"),
-                tap(6.0, "cookiesOkButton"), tap(6.5, "play")},
-               8.2);
+  const scenario::Result run = playMenu({tap(4.5, "play"), tap(4.8, "moreFun"), tap(5.1, "privacybtn"),
+                                         tap(5.4, "rateUs"), tap(6.0, "cookiesOkButton"), tap(6.5, "play")},
+                                        8.2);
   const scenario::Trace& trace = run.trace;
   EXPECT_EQ(trace.find("popup", "name", "MoreAppPromotion"), nullptr) << trace.dump();
   EXPECT_EQ(trace.find("popup", "name", "zorvikPolicy"), nullptr) << "OK only dismisses the notice";
@@ -37,10 +36,8 @@ TEST(MenuScenario, AFreshInstallationAnswersOnlyTheNoticeItsOkAndRateUs) {
 }
 
 TEST(MenuScenario, PlayLeavesAfterOneAndAHalfSecondsAndNothingAnswersMeanwhile) {
-  const scenario::Result run =
-      playMenu({tap(4.5, "cookiesOkButton"), tap(5.0, "play"), tap(5.4, "rateUs"), tap(5.8, "moreFun"),
-                tap(6.2, "play")},
-               6.9);
+  const scenario::Result run = playMenu(
+      {tap(4.5, "cookiesOkButton"), tap(5.0, "play"), tap(5.4, "rateUs"), tap(5.8, "moreFun"), tap(6.2, "play")}, 6.9);
   const scenario::Trace& trace = run.trace;
   EXPECT_EQ(timesOf(trace, "anim", "name", "outGoing").size(), 1u) << trace.dump();
   EXPECT_EQ(trace.find("anim", "name", "rateusShow"), nullptr);
@@ -58,9 +55,8 @@ TEST(MenuScenario, ALaterVisitAnswersAtOnce) {
 }
 
 TEST(MenuScenario, TheNoticeOpensThePrivacyPopupAndTheMenuAnswersAfterItCloses) {
-  const scenario::Result run = playMenu({tap(4.5, "cookiesNotice"), tap(5.5, "play"), tap(6.0, "policyCloseButton"),
-                                         tap(8.5, "play")},
-                                        10.2);
+  const scenario::Result run =
+      playMenu({tap(4.5, "cookiesNotice"), tap(5.5, "play"), tap(6.0, "policyCloseButton"), tap(8.5, "play")}, 10.2);
   const scenario::Trace& trace = run.trace;
   EXPECT_NEAR(firstTime(trace, "popup", "name", "zorvikPolicy"), 4.5, 0.05) << trace.dump();
   EXPECT_NEAR(setTime(trace, "cookiesShow", true), 4.5, 0.05);
@@ -91,9 +87,8 @@ TEST(MenuScenario, MoreFunOpensTheGalleryAndTheMenuAnswersAfterItCloses) {
 }
 
 TEST(MenuScenario, RateUsYesOpensTheStorePageOnce) {
-  const scenario::Result run = playMenu({tap(4.5, "rateUs"), tap(5.2, "rateUsPanel/yes"), tap(5.9, "rateUsPanel/yes"),
-                                         tap(6.6, "rateUsPanel/no")},
-                                        7.0);
+  const scenario::Result run = playMenu(
+      {tap(4.5, "rateUs"), tap(5.2, "rateUsPanel/yes"), tap(5.9, "rateUsPanel/yes"), tap(6.6, "rateUsPanel/no")}, 7.0);
   const scenario::Trace& trace = run.trace;
   EXPECT_TRUE(sameTimes(timesOf(trace, "url", "url", "market://details?id=com.zorvik.glimmora"), {5.2}))
       << trace.dump();
@@ -102,10 +97,9 @@ TEST(MenuScenario, RateUsYesOpensTheStorePageOnce) {
 
 TEST(MenuScenario, TheTitleAnswersOnceInTwoSeconds) {
   const double t = kTitleReady + 0.2;
-  const scenario::Result run =
-      playMenu({tap(kTitleReady - 0.4, "title"), tap(t, "title"), tap(t + 0.5, "title"), tap(t + 1.9, "title"),
-                tap(t + 2.2, "title")},
-               t + 2.5);
+  const scenario::Result run = playMenu({tap(kTitleReady - 0.4, "title"), tap(t, "title"), tap(t + 0.5, "title"),
+                                         tap(t + 1.9, "title"), tap(t + 2.2, "title")},
+                                        t + 2.5);
   EXPECT_TRUE(sameTimes(timesOf(run.trace, "anim", "name", "touchani"), {t, t + 2.2})) << run.trace.dump();
   EXPECT_EQ(timesOf(run.trace, "sound", "file", "welcome.mp3").size(), 2u);
 }

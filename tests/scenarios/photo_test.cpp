@@ -1,6 +1,8 @@
 // The photo procedure, on a stand-in for the activities with a camera button:
 // a background, the camera and home buttons, a hint that stays away after the
 // photo, and the sound button.
+#include "game/scenes/Photo.hpp"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -13,7 +15,6 @@
 #include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/loadAd.hpp"
 #include "game/promotion/PopupParts.hpp"
-#include "game/scenes/Photo.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "in_process.hpp"
 #include "script_lines.hpp"
@@ -38,9 +39,8 @@ class CameraStandIn : public game::loadAd {
     hint = game::addSprite(*this, {"hand-XS.png", "hint", {300, 540}, 1});
     game::listenToTouches(this, [this](const engine::Touch& touch) {
       if (!isSceneTouchEnable() || !game::isInside(camera.get(), touch)) return false;
-      game::takePhoto(*this, {{camera.get()}, {home.get()}, {hint.get(), false}}, [this](bool) {
-        background->setImage(kSecondLook);
-      });
+      game::takePhoto(*this, {{camera.get()}, {home.get()}, {hint.get(), false}},
+                      [this](bool) { background->setImage(kSecondLook); });
       return false;
     });
     return true;
