@@ -5,7 +5,6 @@
 #include "engine/event/event_dispatcher.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
-#include "game/foundation/LayerFactory.hpp"
 #include "game/promotion/PopupParts.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/MainMenu.hpp"
@@ -25,9 +24,12 @@ void restart(const Weak<ParticleSystem>& system) {
 
 }  // namespace
 
+// As the other popups are made (createPopup): the trace line first, before
+// whatever building the popup does.
 Ptr<LevelUp> LevelUp::createLevelUp(Menu* menu, Layer* layer, int number) {
-  Ptr<LevelUp> popup = createLayer<LevelUp>(menu, layer, number);
-  if (popup) trace::popup(popup->className());
+  auto popup = make<LevelUp>();
+  trace::popup(popup->className());
+  if (!popup->init(menu, layer, number)) return nullptr;
   return popup;
 }
 
