@@ -100,7 +100,7 @@ TEST_F(LevelUpTest, ANextWithoutActivityKeepsThePopupAnswering) {
                                       .script = {tap(2.0, "popupRoot/next"), tap(2.5, "popupRoot/replay")},
                                       .seconds = 3.1});
   EXPECT_GE(firstTime(trace, "log", "text", "activity 4 is not available"), 2.0) << trace.dump();
-  EXPECT_NEAR(timesOf(trace, "scene", "name", "Activity3").back(), 2.5, 0.05) << "replay still answers";
+  EXPECT_TRUE(sameTimes(timesOf(trace, "scene", "name", "Activity3"), {0, 2.5})) << "replay still answers";
 }
 
 TEST_F(LevelUpTest, AHiddenNextDoesNotAnswerButEveryTouchClicks) {

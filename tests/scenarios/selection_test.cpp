@@ -74,6 +74,21 @@ TEST_F(SelectionCards, ACardWithoutActivityLeavesTheSceneAnswering) {
   EXPECT_NEAR(firstTime(trace, "scene", "name", "MainMenu"), 8.9, 0.05);
 }
 
+TEST_F(SelectionCards, MoreGamesHidesTheBannerAndTouchesWaitForTheGallery) {
+  const scenario::Trace trace = choose({tap(3.0, "moreGamesButton"), tap(3.5, "homeButton"),
+                                        tap(4.0, "galleryNode/crossbtn"), tap(4.6, "homeButton"),
+                                        tap(5.3, "homeButton")},
+                                       5.6);
+  EXPECT_NEAR(setTime(trace, "MoreAppClick", false), 3.0, 0.05) << trace.dump();
+  const std::vector<double> hidden = timesOf(trace, "bridge.out", "text", R"({"calling_method_name":"hideAd"})");
+  ASSERT_FALSE(hidden.empty());
+  EXPECT_NEAR(hidden.back(), 3.0, 0.05);
+  EXPECT_NEAR(firstTime(trace, "popup", "name", "MoreAppPromotion"), 3.0, 0.05);
+  EXPECT_NEAR(setTime(trace, "MoreAppClick", true), 4.0, 0.05);
+  // The scene looks again 2 s after the more-games touch: home answers from then on.
+  EXPECT_TRUE(sameTimes(timesOf(trace, "scene", "name", "MainMenu"), {5.3})) << trace.dump();
+}
+
 // In the binary, on a fresh installation: the notice's OK, then play; the
 // selection comes up 1.5 s later. Its interstitial screen ends 6.2 s after that
 // and the big banner, which polls every 2 s, answers from 8 s on.
