@@ -9,6 +9,7 @@
 #include "game/foundation/loadAd.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/LevelUp.hpp"
+#include "game/scenes/SceneParts.hpp"
 #include "in_process.hpp"
 #include "script_lines.hpp"
 
@@ -21,7 +22,10 @@ class StandIn : public game::loadAd {
  public:
   static engine::Ptr<engine::Scene> createScene() { return game::createSceneWith<StandIn>(); }
   std::string_view className() const override { return name_; }
-  bool init() { return true; }
+  bool init() {
+    game::addSprite(*this, {"scenes/selection/bg.png", "background", {480, 320}, 0});
+    return true;
+  }
   void onEnterTransitionDidFinish() override {
     loadAd::onEnterTransitionDidFinish();
     engine::Ptr<game::LevelUp> popup = game::LevelUp::createLevelUp(nullptr, this, Number);
@@ -111,6 +115,14 @@ TEST_F(LevelUpTest, AHiddenNextDoesNotAnswerButEveryTouchClicks) {
   EXPECT_EQ(timesOf(trace, "sound", "file", "sounds/selection.mp3").size(), 3u) << trace.dump();
   EXPECT_EQ(firstTime(trace, "scene", "name", "Activity2"), -1) << trace.dump();
   EXPECT_NEAR(firstTime(trace, "scene", "name", "MainMenu"), 2.6, 0.05);
+}
+
+// The popup of the face spa 2.5 s into its reveal, for docs/screenshots.
+TEST_F(LevelUpTest, Screenshot) {
+  const scenario::Trace trace = play({.firstScene = &StandIn<1>::createScene,
+                                      .script = {screenshot(2.5, "level-complete.png")},
+                                      .seconds = 2.7});
+  checkScreenshots(trace, {"level-complete.png"});
 }
 
 }  // namespace

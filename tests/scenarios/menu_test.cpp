@@ -104,4 +104,15 @@ TEST(MenuScenario, TheTitleAnswersOnceInTwoSeconds) {
   EXPECT_EQ(timesOf(run.trace, "sound", "file", "welcome.mp3").size(), 2u);
 }
 
+// The menu on a fresh installation, the selection after its introduction, the
+// menu again after home: the pictures of docs/screenshots.
+TEST(MenuScenario, Screenshots) {
+  const scenario::Result run = playMenu({screenshot(8.0, "menu-fresh.png"), tap(8.5, "cookiesOkButton"),
+                                         tap(9.0, "play"), tap(25.0, "bannerNode/cross"),
+                                         screenshot(28.0, "selection.png"), tap(28.5, "homeButton"),
+                                         screenshot(36.0, "menu-later.png")},
+                                        36.5);
+  checkScreenshots(run.trace, {"menu-fresh.png", "selection.png", "menu-later.png"});
+}
+
 }  // namespace

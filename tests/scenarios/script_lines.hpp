@@ -4,10 +4,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/image.hpp"
 #include "support/scenario.hpp"
 
 // Script lines and trace questions shared by the scenario tests.
@@ -61,6 +65,33 @@ inline ::testing::AssertionResult sameTimes(const std::vector<double>& actual, c
     return "[" + text + "]";
   };
   return ::testing::AssertionFailure() << "times " << list(actual) << ", expected " << list(expected);
+}
+
+// Checks the screenshots a run took: one per name, in that order, each a whole
+// 960 x 640 picture. With GLIMMORA_UPDATE_SCREENSHOTS set they are copied into
+// docs/screenshots, which shows them.
+inline void checkScreenshots(const scenario::Trace& trace, const std::vector<std::string>& names) {
+  const std::vector<const scenario::Event*> captures = trace.all("capture");
+  ASSERT_EQ(captures.size(), names.size()) << trace.dump();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::filesystem::path shot = captures[i]->str("path");
+    EXPECT_TRUE(captures[i]->boolean("ok")) << shot;
+    EXPECT_EQ(shot.filename(), names[i]);
+    const std::optional<engine::Image> image = engine::loadImage(shot.string());
+    ASSERT_TRUE(image) << shot;
+    EXPECT_EQ(image->width, 960);
+    EXPECT_EQ(image->height, 640);
+    if (std::getenv("GLIMMORA_UPDATE_SCREENSHOTS")) {
+      std::filesystem::copy_file(shot, std::filesystem::path(GLIMMORA_DOCS_DIR) / "screenshots" / shot.filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+}
+
+inline std::string screenshot(double at, std::string_view file) {
+  char head[48];
+  std::snprintf(head, sizeof head, "{\"at\":%.3f,\"screenshot\":\"", at);
+  return std::string(head) + std::string(file) + "\"}";
 }
 
 }  // namespace scenes
