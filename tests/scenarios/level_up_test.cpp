@@ -118,7 +118,7 @@ TEST_F(LevelUpTest, AHiddenNextDoesNotAnswerButEveryTouchClicks) {
 }
 
 // The popup of the face spa 2.5 s into its reveal, for docs/screenshots.
-TEST_F(LevelUpTest, Screenshot) {
+TEST_F(LevelUpTest, Screenshots) {
   const scenario::Trace trace = play({.firstScene = &StandIn<1>::createScene,
                                       .script = {screenshot(2.5, "level-complete.png")},
                                       .seconds = 2.7});
