@@ -135,10 +135,10 @@ class Timeline:
 
 def scene_file(root: dict, timeline: Timeline | None = None, known: set[str] | None = None) -> str:
     """The text of a scene file. Timeline tracks must name nodes of the tree (or
-    of `known`, the names inside nested files)."""
+    of `known`, the names inside nested files); "" is the node the timeline runs on."""
     doc = {"format": "glimmora-scene", "version": 1, "root": root}
     if timeline is not None:
-        present = names(root) | (known or set())
+        present = names(root) | {""} | (known or set())
         missing = sorted({n for n, _ in timeline.tracks} - present)
         if missing:
             raise ValueError(f"timeline tracks name missing nodes {missing}")

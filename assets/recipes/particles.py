@@ -80,6 +80,22 @@ SYSTEMS = {
                         sourcePositionVariancex=120.0, sourcePositionVariancey=20.0,
                         startParticleSize=28.0, finishParticleSize=16.0, rotationStartVariance=20.0,
                         rotationEndVariance=20.0, **colours(PINK, (1.0, 0.8, 0.9), 0.2)),
+    # A ring of stars thrown out by the play button when it is pressed.
+    "playExplosion": system("star.png", ADDITIVE, maxParticles=70, duration=0.2, emissionRate=350.0,
+                            particleLifespan=0.7, speed=260.0, speedVariance=60.0, startParticleSize=30.0,
+                            finishParticleSize=8.0, **colours(GOLD, PINK, 0.2)),
+    # Hearts that fountain up beside the level-complete board.
+    "levelHearts": system("heart.png", NORMAL, maxParticles=40, duration=0.8, emissionRate=45.0,
+                          particleLifespan=1.8, particleLifespanVariance=0.4, speed=240.0, speedVariance=60.0,
+                          angleVariance=25.0, gravityy=-200.0, startParticleSize=36.0,
+                          startParticleSizeVariance=10.0, finishParticleSize=22.0, rotationStartVariance=25.0,
+                          rotationEndVariance=25.0, **colours(PINK, (1.0, 0.45, 0.65), 0.2, (1.0, 0.3))),
+    # Stars that rain over the board when the level is done.
+    "levelStars": system("star.png", NORMAL, maxParticles=90, duration=1.2, emissionRate=70.0,
+                         particleLifespan=2.2, particleLifespanVariance=0.4, angle=270.0, angleVariance=20.0,
+                         speed=120.0, gravityy=-80.0, sourcePositionVariancex=420.0, startParticleSize=28.0,
+                         startParticleSizeVariance=10.0, finishParticleSize=14.0,
+                         **colours(GOLD, (1.0, 0.95, 0.7), 0.2, (1.0, 0.2))),
 }
 
 

@@ -109,7 +109,11 @@ TEST_F(AssetManifest, HoldsEveryNameTheGameLoads) {
       "promotion/BigBannerland.csb", "promotion/moreappPromotionland.csb", "privecypolicy/backPenal.png",
       "privecypolicy/white.png", "privecypolicy/cross.png", "privecypolicy/cookiesBg.png", "privecypolicy/okbtn.png",
       "promo-demo/mobileGameAd.xml", "promo-demo/mobileGameAd2.xml", "promo-demo/privacy-mobile.html",
-      "promo-demo/portrait.png", "promo-demo/landscape.png"};
+      "promo-demo/portrait.png", "promo-demo/landscape.png",
+      "MainScene.csb", "MainplayBtn.csb", "MainmoreFun.csb", "Maintitle.csb", "Mainrateus.csb", "rateusland.csb",
+      "Selection.csb", "birdFly_0.csb", "birdFly_1.csb", "SelectionAni1.csb", "SelectionAni2.csb",
+      "SelectionAni3.csb", "SelectionAni4.csb", "levelUpMenu.csb", "particles/playExplosion.plist",
+      "particles/levelHearts.plist", "particles/levelStars.plist"};
   for (const auto& family : {numbered("sounds/expressions/", 9, ".mp3"), numbered("sounds/expressions1/", 7, ".mp3"),
                              numbered("sounds/expressions/speaking/", 9, ".mp3"), numbered("sounds/SpaExp/", 7, ".mp3"),
                              numbered("sounds/MakeUp/", 4, ".mp3")})

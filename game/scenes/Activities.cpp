@@ -1,0 +1,40 @@
+#include "game/scenes/Activities.hpp"
+
+#include <string>
+#include <vector>
+
+#include "engine/base/log.hpp"
+#include "game/foundation/Animations.hpp"
+
+namespace game {
+namespace {
+
+// Each activity scene adds its row here, as {number, &Scene::createScene};
+// the dress-up answers to both 4 and 5.
+const std::vector<Activity> kGameActivities = {};
+
+std::span<const Activity> replacement;
+
+}  // namespace
+
+std::span<const Activity> gameActivities() { return kGameActivities; }
+
+void useActivities(std::span<const Activity> rows) { replacement = rows; }
+
+const Activity* findActivity(int number) {
+  const std::span<const Activity> rows = replacement.empty() ? gameActivities() : replacement;
+  for (const Activity& row : rows) {
+    if (row.number == number) return &row;
+  }
+  engine::logInfo("activities", "activity " + std::to_string(number) + " is not available");
+  return nullptr;
+}
+
+bool runActivity(int number) {
+  const Activity* activity = findActivity(number);
+  if (!activity) return false;
+  Animations::runScene(activity->createScene());
+  return true;
+}
+
+}  // namespace game

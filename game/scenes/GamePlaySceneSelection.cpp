@@ -1,0 +1,164 @@
+#include "game/scenes/GamePlaySceneSelection.hpp"
+
+#include <string>
+
+#include "engine/action/actions.hpp"
+#include "engine/event/event_dispatcher.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/timeline/scene_loader.hpp"
+#include "game/app/SettingsKeys.hpp"
+#include "game/bridge/SendMessageWithParams.hpp"
+#include "game/foundation/LayerFactory.hpp"
+#include "game/promotion/BigBannerPromotion.hpp"
+#include "game/promotion/MoreAppPromotion.hpp"
+#include "game/promotion/PopupParts.hpp"
+#include "game/promotion/exitMenu.hpp"
+#include "game/scenes/Activities.hpp"
+#include "game/scenes/MainMenu.hpp"
+#include "game/scenes/PopupPoll.hpp"
+#include "game/scenes/SceneInput.hpp"
+#include "game/scenes/SceneParts.hpp"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kSceneFile = "Selection.csb";
+constexpr const char* kClick = "sounds/selection.mp3";
+
+}  // namespace
+
+Ptr<Scene> GamePlaySceneSelection::createScene() { return createSceneWith<GamePlaySceneSelection>(); }
+
+bool GamePlaySceneSelection::init() {
+  TextureCache::instance().removeAllTextures();
+  listenToAcceleration(*this);
+  listenToSceneTouches(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
+                               .moved = [this](const Touch& t) { touchMoved(t); },
+                               .ended = [this](const Touch& t) { touchEnded(t); }});
+
+  const ScenePart scene = addSceneFile(this, kSceneFile, "rootNode", 0);
+  Node* root = scene.node.get();
+  if (!root) return false;
+  sceneTimeline = scene.timeline;
+  for (int i = 0; i < 2; ++i) {
+    Node* bird = findNode(root, "bird" + std::to_string(i + 1));
+    play(attachTimeline(bird, "birdFly_" + std::to_string(i) + ".csb"), "fly", true);
+  }
+  for (int i = 0; i < kCards; ++i) {
+    Node* card = findNode(root, "select" + std::to_string(i + 1));
+    if (!card) return false;
+    activityNodes[i] = card;
+    activityTimelines[i] = attachTimeline(card, "SelectionAni" + std::to_string(i + 1) + ".csb");
+    activityEnabled[i] = false;
+  }
+  return true;
+}
+
+void GamePlaySceneSelection::onEnter() {
+  addSoundButton(600, 45, this);
+  showSoundBtn();
+  loadInterAd(this, nullptr);
+  if (Ptr<BigBannerPromotion> banner = BigBannerPromotion::createBigBannerPromotion(nullptr, this)) {
+    addChild(banner, 4);
+  }
+  loadBigBanner();
+
+  Ptr<ParticleSystem> trail = ParticleSystem::create("particles/moveParticle.plist");
+  trail->setName("moveParticle");
+  trail->setPosition(480, 320);
+  addChild(trail, 6);
+  trail->stopSystem();
+  moveParticle = trail.get();
+
+  homeButton = addSprite(*this, {"home.png", "homeButton", {530, 45}, 1});
+  moreGamesButton = addSprite(*this, {"moregame.png", "moreGamesButton", {440, 45}, 1});
+  if (Ptr<exitMenu> dialog = exitMenu::createExitMenu(nullptr, this)) {
+    dialog->setName("exitDialog");
+    dialog->setGlobalZOrder(10);
+    addChild(dialog, 30);
+  }
+  loadAd::onEnter();
+}
+
+void GamePlaySceneSelection::onEnterTransitionDidFinish() {
+  loadAd::onEnterTransitionDidFinish();
+  stopAllEffect();
+  auto card = [this](int i, const char* animation, bool loop) {
+    return call([this, i, animation, loop] { play(activityTimelines[i], animation, loop); });
+  };
+  runAction(sequence({delay(2), call([this] { play(sceneTimeline, "tree", true); }), card(0, "ani1", false),
+                      card(1, "ani1", false), card(2, "ani1", false), card(3, "ani1", false), delay(2),
+                      card(0, "ani2", true), delay(1), card(1, "ani2", true), delay(1), card(2, "ani2", true), delay(1),
+                      card(3, "ani2", true), delay(1), call([this] {
+                        playEffect("sounds/game-mode-choose.mp3");
+                        for (bool& enabled : activityEnabled) enabled = true;
+                      })}));
+}
+
+bool GamePlaySceneSelection::touchBegan(const Touch& touch) {
+  if (!isSceneTouchEnable() || popupOpen) return false;
+  const Vec2 point = convertToNodeSpace(touch.location);
+  if (ParticleSystem* trail = moveParticle.get()) {
+    trail->setPosition(point);
+    trail->resetSystem();
+  }
+  if (isInside(moreGamesButton.get(), touch)) openMoreGames();
+  if (isInside(homeButton.get(), touch)) {
+    leave();
+    runScene(MainMenu::createScene());
+    return false;
+  }
+  for (int i = 0; i < kCards; ++i) {
+    if (!activityEnabled[i] || !isInside(activityNodes[i].get(), touch)) continue;
+    const Activity* activity = findActivity(i + 1);
+    if (!activity) return true;
+    activityEnabled[i] = false;
+    popupOpen = true;
+    leave();
+    runScene(activity->createScene());
+    return false;
+  }
+  return true;
+}
+
+void GamePlaySceneSelection::touchMoved(const Touch& touch) {
+  if (ParticleSystem* trail = moveParticle.get()) trail->setPosition(convertToNodeSpace(touch.location));
+}
+
+void GamePlaySceneSelection::touchEnded(const Touch&) {
+  if (ParticleSystem* trail = moveParticle.get()) trail->stopSystem();
+}
+
+void GamePlaySceneSelection::openMoreGames() {
+  popupOpen = true;
+  stopAllEffect();
+  playEffect(kClick);
+  write(keys::MoreAppClick, false);
+  SendMessageWithParams("hideAd", nullptr);
+  moreappCheck();
+  if (Ptr<MoreAppPromotion> gallery = MoreAppPromotion::createMoreAppPromotion(nullptr, this)) {
+    addChild(gallery, 5);
+  }
+}
+
+void GamePlaySceneSelection::leave() {
+  Director::instance().eventDispatcher().removeAllEventListeners();
+  stopAllActions();
+  stopAllEffect();
+  playEffect(kClick);
+}
+
+void GamePlaySceneSelection::loadBigBanner() {
+  popupOpen = true;
+  pollUntil(*this, keys::BigBannerCross, [this] { popupOpen = false; });
+}
+
+void GamePlaySceneSelection::moreappCheck() {
+  pollUntil(*this, keys::MoreAppClick, [this] { popupOpen = false; });
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/event/events.hpp"
+#include "engine/nodes/particle_system.hpp"
+#include "engine/nodes/sprite.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/timeline/timeline.hpp"
+#include "game/foundation/loadAd.hpp"
+
+namespace game {
+
+// The activity selection scene: four cards (face spa, hand and foot spa,
+// make-up, dress-up) that come in during an 8 s introduction and then run their
+// activity when tapped; a home button back to the main menu and a more-games
+// button that opens the more-apps gallery. On entry it puts up the interstitial
+// loading screen, the big banner and the exit dialog; no touch counts until the
+// big banner has been closed, nor while the gallery is open.
+class GamePlaySceneSelection : public loadAd {
+ public:
+  static constexpr int kCards = 4;
+
+  static engine::Ptr<engine::Scene> createScene();
+  std::string_view className() const override { return "GamePlaySceneSelection"; }
+  bool init();
+  void onEnter() override;
+  void onEnterTransitionDidFinish() override;
+
+  // The popup polls: every 2 s until "BigBannerCross" (the big banner) or
+  // "MoreAppClick" (the gallery) reads true; then touches count again.
+  void loadBigBanner();
+  void moreappCheck();
+
+ private:
+  bool touchBegan(const engine::Touch& touch);
+  void touchMoved(const engine::Touch& touch);
+  void touchEnded(const engine::Touch& touch);
+  void openMoreGames();
+  // Stops everything the scene does, ahead of a scene change.
+  void leave();
+
+  // Nodes belong to the layer's node tree; timelines to the nodes they run on.
+  engine::Weak<engine::Timeline> sceneTimeline;
+  // Card i runs activity number i + 1.
+  engine::Weak<engine::Node> activityNodes[kCards];
+  engine::Weak<engine::Timeline> activityTimelines[kCards];
+  bool activityEnabled[kCards] = {};
+  bool popupOpen = false;
+  engine::Weak<engine::ParticleSystem> moveParticle;
+  engine::Weak<engine::Sprite> homeButton;
+  engine::Weak<engine::Sprite> moreGamesButton;
+};
+
+}  // namespace game

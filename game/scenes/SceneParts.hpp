@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/math.hpp"
+#include "engine/nodes/sprite.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/timeline/timeline.hpp"
+
+// What scenes and popups build themselves from, besides whole scene files
+// (PopupParts.hpp): the timelines of their parts and the sprites code creates.
+namespace game {
+
+// A sprite that code creates, named after its member so that scripts can tap it.
+struct SpriteDef {
+  std::string_view image;
+  std::string name;
+  engine::Vec2 position;
+  int z = 0;
+};
+
+// Creates the sprite and adds it to parent, which owns it.
+engine::Sprite* addSprite(engine::Node& parent, const SpriteDef& def);
+
+// Loads a scene file's timeline and runs it on node, paused at frame 0, the
+// file's rest pose. Null when node is null or the file has no timeline. The
+// timeline lives as long as it runs on node.
+engine::Timeline* attachTimeline(engine::Node* node, std::string_view file);
+
+// Plays a named animation once or looped; nothing when the timeline is gone.
+void play(const engine::Weak<engine::Timeline>& timeline, std::string_view animation, bool loop);
+
+}  // namespace game

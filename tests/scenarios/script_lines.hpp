@@ -1,0 +1,97 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/image.hpp"
+#include "support/scenario.hpp"
+
+// Script lines and trace questions shared by the scenario tests.
+namespace scenes {
+
+inline std::string tap(double at, std::string_view name) {
+  char head[48];
+  std::snprintf(head, sizeof head, "{\"at\":%.3f,\"tap\":\"", at);
+  return std::string(head) + std::string(name) + "\"}";
+}
+
+inline std::string tapAt(double at, double x, double y) {
+  char line[96];
+  std::snprintf(line, sizeof line, "{\"at\":%.3f,\"tap\":[%g,%g]}", at, x, y);
+  return line;
+}
+
+// Times of the events of this kind whose field reads value, in order.
+inline std::vector<double> timesOf(const scenario::Trace& trace, std::string_view kind, const char* field,
+                                   std::string_view value) {
+  std::vector<double> times;
+  for (const scenario::Event* e : trace.all(kind)) {
+    if (e->str(field) == value) times.push_back(e->t());
+  }
+  return times;
+}
+
+// The first such time; -1 when there is none.
+inline double firstTime(const scenario::Trace& trace, std::string_view kind, const char* field,
+                        std::string_view value) {
+  const std::vector<double> times = timesOf(trace, kind, field, value);
+  return times.empty() ? -1 : times.front();
+}
+
+// A bool "set" of key to value, at or after from; -1 when there is none.
+inline double setTime(const scenario::Trace& trace, std::string_view key, bool value, double from = 0) {
+  for (const scenario::Event* e : trace.all("set")) {
+    if (e->str("key") == key && e->boolean("value") == value && e->t() >= from) return e->t();
+  }
+  return -1;
+}
+
+// Whether times match expected one for one, each within 0.05 s (a frame and a half).
+inline ::testing::AssertionResult sameTimes(const std::vector<double>& actual, const std::vector<double>& expected) {
+  bool same = actual.size() == expected.size();
+  for (std::size_t i = 0; same && i < actual.size(); ++i) same = std::abs(actual[i] - expected[i]) <= 0.05;
+  if (same) return ::testing::AssertionSuccess();
+  auto list = [](const std::vector<double>& times) {
+    std::string text;
+    for (double t : times) text += (text.empty() ? "" : ", ") + std::to_string(t);
+    return "[" + text + "]";
+  };
+  return ::testing::AssertionFailure() << "times " << list(actual) << ", expected " << list(expected);
+}
+
+// Checks the screenshots a run took: one per name, in that order, each a whole
+// 960 x 640 picture. With GLIMMORA_UPDATE_SCREENSHOTS set they are copied into
+// docs/screenshots, which shows them.
+inline void checkScreenshots(const scenario::Trace& trace, const std::vector<std::string>& names) {
+  const std::vector<const scenario::Event*> captures = trace.all("capture");
+  ASSERT_EQ(captures.size(), names.size()) << trace.dump();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::filesystem::path shot = captures[i]->str("path");
+    EXPECT_TRUE(captures[i]->boolean("ok")) << shot;
+    EXPECT_EQ(shot.filename(), names[i]);
+    const std::optional<engine::Image> image = engine::loadImage(shot.string());
+    ASSERT_TRUE(image) << shot;
+    EXPECT_EQ(image->width, 960);
+    EXPECT_EQ(image->height, 640);
+    if (std::getenv("GLIMMORA_UPDATE_SCREENSHOTS")) {
+      std::filesystem::copy_file(shot, std::filesystem::path(GLIMMORA_DOCS_DIR) / "screenshots" / shot.filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+}
+
+inline std::string screenshot(double at, std::string_view file) {
+  char head[48];
+  std::snprintf(head, sizeof head, "{\"at\":%.3f,\"screenshot\":\"", at);
+  return std::string(head) + std::string(file) + "\"}";
+}
+
+}  // namespace scenes
