@@ -1,9 +1,11 @@
 #include "in_process.hpp"
 
+#include <memory>
 #include <optional>
 
 #include "engine/app/application.hpp"
 #include "engine/automation/frame_runner.hpp"
+#include "engine/automation/host_messages.hpp"
 #include "engine/automation/script.hpp"
 #include "engine/base/trace.hpp"
 #include "engine/files/file_utils.hpp"
@@ -13,23 +15,43 @@
 #include "engine/scene/director.hpp"
 #include "engine/storage/settings.hpp"
 #include "engine/timeline/scene_loader.hpp"
+#include "engine/web/web_host.hpp"
+#include "game/app/GameApp.hpp"
 #include "game/bridge/NDKHelper.hpp"
+#include "game/bridge/ReceiveMessage.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 
 namespace {
 
+using FirstScene = std::function<engine::Ptr<engine::Scene>()>;
+
 const char* const kSearchPaths[] = {"Armatures", "misc", "scenes", "sounds", "promotion"};
 
+// The first scene alone, with the search paths the game's start-up would set.
 class LaunchScene : public engine::Application {
  public:
-  explicit LaunchScene(std::function<engine::Ptr<engine::Scene>()> first) : first_(std::move(first)) {}
+  explicit LaunchScene(FirstScene first) : first_(std::move(first)) {}
   bool applicationDidFinishLaunching() override {
+    for (const char* path : kSearchPaths) engine::FileUtils::instance().addSearchPath(path);
     engine::Director::instance().runWithScene(first_());
     return true;
   }
 
  private:
-  std::function<engine::Ptr<engine::Scene>()> first_;
+  FirstScene first_;
+};
+
+class LaunchAfterStartUp : public game::GameApp {
+ public:
+  explicit LaunchAfterStartUp(FirstScene first) : first_(std::move(first)) {}
+  bool applicationDidFinishLaunching() override {
+    GameApp::applicationDidFinishLaunching();
+    engine::Director::instance().replaceScene(first_());
+    return true;
+  }
+
+ private:
+  FirstScene first_;
 };
 
 void provideHost(std::function<void(const std::string&)> receive) {
@@ -39,22 +61,28 @@ void provideHost(std::function<void(const std::string&)> receive) {
 
 }  // namespace
 
+bool InProcessGame::haveAssets() {
+  return std::filesystem::exists(std::filesystem::path(GLIMMORA_ASSET_DIR) / "manifest.txt");
+}
+
 void InProcessGame::SetUp() {
   engine::Director::instance().reset();
   game::NDKHelper::selectorList.clear();
   auto& files = engine::FileUtils::instance();
   files.setAssetRoot(GLIMMORA_ASSET_DIR);
-  for (const char* path : kSearchPaths) files.addSearchPath(path);
   std::filesystem::create_directories(dataDir());
   files.setWritablePath(dataDir().string());
   ASSERT_TRUE(engine::Settings::instance().open(dataDir().string()));
   provideHost([this](const std::string& text) { sent.push_back(text); });
+  engine::setHostMessageHandler([](const std::string& text) { game::receiveMessage(text); });
 }
 
 void InProcessGame::TearDown() {
   engine::Director::instance().reset();
   game::useActivities({});
   engine::cancelScreenCaptures();
+  engine::setHostMessageHandler(nullptr);
+  engine::web::setDesktop(false);
   provideHost(nullptr);
   game::NDKHelper::selectorList.clear();
   engine::Settings::instance().close();
@@ -73,16 +101,24 @@ scenario::Trace InProcessGame::play(const Run& run) {
 
   const std::filesystem::path traceFile = dir_.path() / "trace.jsonl";
   EXPECT_TRUE(engine::trace::open(traceFile.string()));
+  engine::web::setDesktop(run.desktopWeb);
   {
-    LaunchScene app(run.firstScene);
-    engine::FrameRunner runner(app, std::move(*script), run.seconds);
+    std::unique_ptr<engine::Application> app;
+    if (run.afterStartUp) {
+      app = std::make_unique<LaunchAfterStartUp>(run.firstScene);
+    } else {
+      app = std::make_unique<LaunchScene>(run.firstScene);
+    }
+    engine::FrameRunner runner(*app, std::move(*script), run.seconds);
     const auto renderer = engine::FrameRenderer::createSoftware(960, 640);
-    app.applicationDidFinishLaunching();
+    app->applicationDidFinishLaunching();
     while (runner.frame()) {
       if (run.everyFrame) run.everyFrame(runner.clock());
       if (renderer->wantsFrame()) renderer->drawFrame();
     }
-    EXPECT_EQ(runner.exitStatus(), 0) << "a script line could not be played";
+    exitStatus_ = runner.exitStatus();
+    EXPECT_EQ(exitStatus_, 0) << "a script line could not be played";
+    engine::trace::exit(exitStatus_);
   }
   engine::trace::close();
   return scenario::Trace::read(traceFile);

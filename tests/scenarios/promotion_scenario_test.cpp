@@ -1,37 +1,36 @@
 // The promotion popups played through the automation script on the stage,
 // checked in the trace: what they send to the host side, what they write,
 // which animations they play and when scene touches come back.
-#include <gtest/gtest.h>
 #include <jansson.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
+#include <cstdio>
 #include <optional>
+#include <string>
+#include <vector>
 
-#include "engine/render/image.hpp"
-
-#include "scenarios/stage_runner.hpp"
+#include "in_process.hpp"
+#include "scenarios/promotion_stage.hpp"
+#include "script_lines.hpp"
 
 namespace {
 
 using scenario::Event;
 using scenario::Trace;
+using scenes::screenshot;
+using scenes::tap;
 using stage::Kind;
 
 constexpr double kEntry = stage::kEntrySeconds;
 constexpr double kFrame = 1.0 / 30;
 
-std::string at(double seconds, const std::string& action) {
-  char time[32];
-  std::snprintf(time, sizeof time, "%g", seconds);
-  return std::string("{\"at\":") + time + "," + action + "}";
+std::string back(double at) {
+  char line[48];
+  std::snprintf(line, sizeof line, "{\"at\":%.3f,\"key\":\"back\"}", at);
+  return line;
 }
-std::string tap(double seconds, const std::string& name) { return at(seconds, "\"tap\":\"" + name + "\""); }
-std::string back(double seconds) { return at(seconds, R"("key":"back")"); }
 
 // The names of the messages sent to the host side in [from, to).
-std::vector<std::string> sent(const Trace& trace, double from, double to = 1e9) {
+std::vector<std::string> sentNames(const Trace& trace, double from, double to = 1e9) {
   std::vector<std::string> names;
   for (const Event* e : trace.all("bridge.out")) {
     if (e->t() < from - 1e-6 || e->t() >= to - 1e-6) continue;
@@ -65,24 +64,33 @@ std::vector<std::string> urls(const Trace& trace) {
   return opened;
 }
 
-class PromotionScenario : public ::testing::Test {
+// The stage entered after the game's start-up, whose feeds give the popups
+// their pictures and links.
+class PromotionScenario : public InProcessGame {
  protected:
   void SetUp() override {
-    if (!stage::haveAssets()) GTEST_SKIP() << "no generated assets";
+    InProcessGame::SetUp();
+    if (!haveAssets()) GTEST_SKIP() << "no generated assets";
+  }
+  Trace playStage(Kind kind, std::vector<std::string> script, double seconds, bool desktopWeb = false) {
+    return play({.firstScene = [kind] { return stage::PromotionStage::createScene(kind); },
+                 .script = std::move(script),
+                 .seconds = seconds,
+                 .afterStartUp = true,
+                 .desktopWeb = desktopWeb});
   }
 };
 
 TEST_F(PromotionScenario, BigBannerWaitsForTheLoadingScreenAndItsCrossLetsTheSceneGo) {
   // The loading screen ends 6.2 s after entry; the banner asks every 2 s.
   const double ready = kEntry + 8;
-  const stage::Result run = stage::play({.kind = Kind::Activity,
-                                         .script = {tap(kEntry + 3, "cross"), tap(ready + 0.5, "white"),
-                                                    tap(ready + 1, "cross"), tap(ready + 2, "cross")},
-                                         .seconds = ready + 4});
-  ASSERT_EQ(run.status, 0);
-  const Trace& trace = run.trace;
+  const Trace trace =
+      playStage(Kind::Activity,
+                {tap(kEntry + 3, "cross"), tap(ready + 0.5, "white"), tap(ready + 1, "cross"), tap(ready + 2, "cross")},
+                ready + 4);
+  ASSERT_EQ(exitStatus(), 0);
   ASSERT_TRUE(trace.find("popup", "name", "BigBannerPromotion")) << trace.dump();
-  EXPECT_EQ(sent(trace, kEntry, kEntry + 0.1),
+  EXPECT_EQ(sentNames(trace, kEntry, kEntry + 0.1),
             (std::vector<std::string>{"hideAd", "requestAdMobInterstitial", "loadAdMobBanner", "showAd", "hideAd"}));
   EXPECT_EQ(animations(trace, kEntry, kEntry + 0.1), std::vector<std::string>{"ShowAdd"});
 
@@ -96,7 +104,7 @@ TEST_F(PromotionScenario, BigBannerWaitsForTheLoadingScreenAndItsCrossLetsTheSce
   const std::optional<double> closed = written(trace, "BigBannerCross", true);
   ASSERT_TRUE(closed);
   EXPECT_NEAR(*closed, ready + 1, 2 * kFrame);
-  EXPECT_EQ(sent(trace, *closed), (std::vector<std::string>{"loadAdMobBanner", "showAd"}));
+  EXPECT_EQ(sentNames(trace, *closed), (std::vector<std::string>{"loadAdMobBanner", "showAd"}));
   EXPECT_EQ(animations(trace, *closed), std::vector<std::string>{"Empty"});
   const std::optional<double> touches = written(trace, "touchState", true, *closed);
   ASSERT_TRUE(touches);
@@ -107,27 +115,23 @@ TEST_F(PromotionScenario, BigBannerWaitsForTheLoadingScreenAndItsCrossLetsTheSce
 
 TEST_F(PromotionScenario, GalleryPagesOpensLinksAndCloses) {
   const double open = kEntry + 1;
-  const stage::Result run = stage::play({.kind = Kind::Menu,
-                                         .script = {tap(open, "moreGamesButton"), tap(open + 1, "backbtn"),
-                                                    tap(open + 1.5, "exitAd_2"), tap(open + 2, "nextbtn"),
-                                                    tap(open + 3, "exitAd_7"), tap(open + 3.5, "exitAd_0"),
-                                                    tap(open + 4, "backbtn"), tap(open + 5, "crossbtn"),
-                                                    tap(open + 6, "nextbtn")},
-                                         .seconds = open + 8});
-  ASSERT_EQ(run.status, 0);
-  const Trace& trace = run.trace;
+  const Trace trace = playStage(Kind::Menu,
+                                {tap(open, "moreGamesButton"), tap(open + 1, "backbtn"), tap(open + 1.5, "exitAd_2"),
+                                 tap(open + 2, "nextbtn"), tap(open + 3, "exitAd_7"), tap(open + 3.5, "exitAd_0"),
+                                 tap(open + 4, "backbtn"), tap(open + 5, "crossbtn"), tap(open + 6, "nextbtn")},
+                                open + 8);
+  ASSERT_EQ(exitStatus(), 0);
   ASSERT_TRUE(trace.find("popup", "name", "MoreAppPromotion")) << trace.dump();
-  EXPECT_EQ(sent(trace, open, open + 0.5), (std::vector<std::string>{"hideAd", "loadAdMobBanner"}));
+  EXPECT_EQ(sentNames(trace, open, open + 0.5), (std::vector<std::string>{"hideAd", "loadAdMobBanner"}));
   // The hidden back button of page one does nothing; a page's hidden tiles open nothing.
-  EXPECT_EQ(animations(trace, open, open + 5),
-            (std::vector<std::string>{"showScreen", "nextScreen", "showScreen"}));
+  EXPECT_EQ(animations(trace, open, open + 5), (std::vector<std::string>{"showScreen", "nextScreen", "showScreen"}));
   EXPECT_EQ(urls(trace), (std::vector<std::string>{"market://details?id=com.zorvik.demo.cloudcastle",
                                                    "market://details?id=com.zorvik.demo.starfishsalon"}));
 
   const std::optional<double> closed = written(trace, "MoreAppClick", true);
   ASSERT_TRUE(closed);
   EXPECT_NEAR(*closed, open + 5, 2 * kFrame);
-  EXPECT_EQ(sent(trace, *closed), (std::vector<std::string>{"showAd", "loadAdMobBanner"}));
+  EXPECT_EQ(sentNames(trace, *closed), (std::vector<std::string>{"showAd", "loadAdMobBanner"}));
   EXPECT_EQ(animations(trace, *closed), std::vector<std::string>{"Empty"});
   const std::optional<double> touches = written(trace, "touchState", true, *closed);
   ASSERT_TRUE(touches);
@@ -150,12 +154,11 @@ TEST_P(ExitScenario, BackKeyOpensAndClosesThePanelAndYesEndsTheGame) {
   const ExitCase& c = GetParam();
   // After the overlay's own 4 s, whose end gives scene touches back once more.
   const double open = kEntry + 4.5;
-  const stage::Result run = stage::play({.kind = c.kind,
-                                         .script = {back(open), back(open + 1), back(open + 2), tap(open + 3, "no"),
-                                                    back(open + 4), tap(open + 5, "yes"), back(open + 6)},
-                                         .seconds = open + 10});
-  ASSERT_EQ(run.status, 0);
-  const Trace& trace = run.trace;
+  const Trace trace = playStage(c.kind,
+                                {back(open), back(open + 1), back(open + 2), tap(open + 3, "no"), back(open + 4),
+                                 tap(open + 5, "yes"), back(open + 6)},
+                                open + 10);
+  ASSERT_EQ(exitStatus(), 0);
   ASSERT_TRUE(trace.find("popup", "name", c.dialog)) << trace.dump();
   const auto exitPanelAnimations = [&](double from, double to) {
     std::vector<std::string> names;
@@ -176,8 +179,8 @@ TEST_P(ExitScenario, BackKeyOpensAndClosesThePanelAndYesEndsTheGame) {
     ASSERT_TRUE(touches);
     EXPECT_NEAR(*touches - closed, 0.5, 2 * kFrame);
   }
-  EXPECT_EQ(sent(trace, open + 1, open + 1.1), c.closeMessages);
-  EXPECT_TRUE(sent(trace, open + 3, open + 3.2).empty()) << "\"no\" sends nothing";
+  EXPECT_EQ(sentNames(trace, open + 1, open + 1.1), c.closeMessages);
+  EXPECT_TRUE(sentNames(trace, open + 3, open + 3.2).empty()) << "\"no\" sends nothing";
 
   // "yes" ends the game at once, with status 0, and nothing runs after it.
   const Event& last = trace.events().back();
@@ -193,12 +196,10 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, ExitScenario,
 
 TEST_F(PromotionScenario, PrivacyPopupShowsThePageAndItsCloseSendsOneShowAd) {
   const double open = kEntry + 1;
-  const stage::Result run = stage::play({.kind = Kind::Menu,
-                                         .script = {tap(open, "privacyButton"), tap(open + 2, "policyCloseButton"),
-                                                    tap(open + 3, "policyCloseButton")},
-                                         .seconds = open + 5});
-  ASSERT_EQ(run.status, 0);
-  const Trace& trace = run.trace;
+  const Trace trace = playStage(
+      Kind::Menu, {tap(open, "privacyButton"), tap(open + 2, "policyCloseButton"), tap(open + 3, "policyCloseButton")},
+      open + 5);
+  ASSERT_EQ(exitStatus(), 0);
   ASSERT_TRUE(trace.find("popup", "name", "zorvikPolicy")) << trace.dump();
   const auto ops = trace.all("webview");
   ASSERT_EQ(ops.size(), 3u) << trace.dump();
@@ -212,45 +213,56 @@ TEST_F(PromotionScenario, PrivacyPopupShowsThePageAndItsCloseSendsOneShowAd) {
   const std::optional<double> closed = written(trace, "privacyload", true);
   ASSERT_TRUE(closed);
   EXPECT_NEAR(*closed, open + 2, 2 * kFrame);
-  EXPECT_EQ(sent(trace, *closed), std::vector<std::string>{"showAd"});
+  EXPECT_EQ(sentNames(trace, *closed), std::vector<std::string>{"showAd"});
   EXPECT_EQ(written(trace, "privacyload", true, *closed + 0.1), std::nullopt) << "a closed popup answers no more";
 }
 
 // Screenshots of each popup, taken by the script, as docs/screenshots shows
 // them; GLIMMORA_UPDATE_SCREENSHOTS=1 copies them there.
-TEST_F(PromotionScenario, ScreenshotsOfEveryPopup) {
-  const double ready = kEntry + 8;
-  const stage::Result activity = stage::play(
-      {.kind = Kind::Activity,
-       .script = {at(ready + 0.5, R"("screenshot":"promotion-big-banner.png")"), tap(ready + 1, "cross"),
-                  tap(ready + 3, "moreGamesButton"), at(ready + 4, R"("screenshot":"promotion-gallery-page1.png")"),
-                  tap(ready + 4.5, "nextbtn"), at(ready + 5.5, R"("screenshot":"promotion-gallery-page2.png")"),
-                  tap(ready + 6, "crossbtn"), back(ready + 9), at(ready + 10, R"("screenshot":"promotion-exit-panel.png")")},
-       .seconds = ready + 11});
-  const stage::Result menu = stage::play({.kind = Kind::Menu,
-                                          .script = {tap(kEntry + 1, "privacyButton"),
-                                                     at(kEntry + 2, R"("screenshot":"promotion-privacy.png")")},
-                                          .seconds = kEntry + 3,
-                                          .desktopWeb = true});
-  std::vector<std::filesystem::path> shots;
-  for (const stage::Result* run : {&activity, &menu}) {
-    ASSERT_EQ(run->status, 0);
-    for (const Event* e : run->trace.all("capture")) {
-      EXPECT_TRUE(e->boolean("ok")) << e->text();
-      shots.push_back(e->str("path"));
-    }
-  }
-  ASSERT_EQ(shots.size(), 5u);
-  for (const auto& shot : shots) {
-    const std::optional<engine::Image> image = engine::loadImage(shot.string());
-    ASSERT_TRUE(image) << shot;
-    EXPECT_EQ(image->width, 960);
-    EXPECT_EQ(image->height, 640);
-    if (std::getenv("GLIMMORA_UPDATE_SCREENSHOTS")) {
-      std::filesystem::copy_file(shot, std::filesystem::path(GLIMMORA_DOCS_DIR) / "screenshots" / shot.filename(),
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
-  }
+struct ScreenshotCase {
+  const char* name;
+  Kind kind;
+  std::vector<std::string> script;
+  double seconds;
+  bool desktopWeb;
+  std::vector<std::string> shots;
+};
+
+void PrintTo(const ScreenshotCase& c, std::ostream* out) { *out << c.name; }
+
+class PromotionScreenshots : public PromotionScenario, public ::testing::WithParamInterface<ScreenshotCase> {};
+
+TEST_P(PromotionScreenshots, ShowEveryPopup) {
+  const ScreenshotCase& c = GetParam();
+  const Trace trace = playStage(c.kind, c.script, c.seconds, c.desktopWeb);
+  ASSERT_EQ(exitStatus(), 0);
+  scenes::checkScreenshots(trace, c.shots);
 }
+
+// The big banner is up and answers once the loading screen is over.
+constexpr double kReady = kEntry + 8;
+
+INSTANTIATE_TEST_SUITE_P(Stages, PromotionScreenshots,
+                         ::testing::Values(ScreenshotCase{"Activity",
+                                                          Kind::Activity,
+                                                          {screenshot(kReady + 0.5, "promotion-big-banner.png"),
+                                                           tap(kReady + 1, "cross"), tap(kReady + 3, "moreGamesButton"),
+                                                           screenshot(kReady + 4, "promotion-gallery-page1.png"),
+                                                           tap(kReady + 4.5, "nextbtn"),
+                                                           screenshot(kReady + 5.5, "promotion-gallery-page2.png"),
+                                                           tap(kReady + 6, "crossbtn"), back(kReady + 9),
+                                                           screenshot(kReady + 10, "promotion-exit-panel.png")},
+                                                          kReady + 11,
+                                                          false,
+                                                          {"promotion-big-banner.png", "promotion-gallery-page1.png",
+                                                           "promotion-gallery-page2.png", "promotion-exit-panel.png"}},
+                                           ScreenshotCase{"Menu",
+                                                          Kind::Menu,
+                                                          {tap(kEntry + 1, "privacyButton"),
+                                                           screenshot(kEntry + 2, "promotion-privacy.png")},
+                                                          kEntry + 3,
+                                                          true,
+                                                          {"promotion-privacy.png"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "scenarios/promotion_stage.hpp"
 
 #include "engine/action/actions.hpp"
-#include "engine/scene/director.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/promotion/BigBannerPromotion.hpp"
@@ -25,6 +24,12 @@ Weak<Sprite> addButton(Node* parent, const char* image, const char* name, Vec2 p
   return button.get();
 }
 }  // namespace
+
+Ptr<Scene> PromotionStage::createScene(Kind kind) {
+  auto scene = Scene::create();
+  scene->addChild(createLayer<PromotionStage>(kind));
+  return scene;
+}
 
 bool PromotionStage::init(Kind kind) {
   kind_ = kind;
@@ -82,15 +87,6 @@ bool PromotionStage::onTouchBegan(const Touch& touch) {
     popup->showpolicyBg();
     waitFor(keys::privacyload);
   }
-  return true;
-}
-
-bool StageApp::applicationDidFinishLaunching() {
-  GameApp::applicationDidFinishLaunching();
-  auto scene = Scene::create();
-  auto layer = createLayer<PromotionStage>(kind_);
-  scene->addChild(layer);
-  Director::instance().replaceScene(scene);
   return true;
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/event/events.hpp"
 #include "engine/nodes/sprite.hpp"
-#include "game/app/GameApp.hpp"
+#include "engine/scene/scene.hpp"
 #include "game/app/SettingsKeys.hpp"
 #include "game/foundation/loadAd.hpp"
 
@@ -26,6 +26,8 @@ inline constexpr double kEntrySeconds = 1.0;
 
 class PromotionStage : public game::loadAd {
  public:
+  // The stage in a scene of its own, to be entered after the game's start-up.
+  static engine::Ptr<engine::Scene> createScene(Kind kind);
   std::string_view className() const override { return "PromotionStage"; }
   bool init(Kind kind);
   void onEnter() override;
@@ -40,17 +42,6 @@ class PromotionStage : public game::loadAd {
   bool popupOpen_ = false;
   engine::Weak<engine::Sprite> moreGamesButton_;
   engine::Weak<engine::Sprite> privacyButton_;
-};
-
-// The game's own start-up (settings, feed requests, the policy scene), then
-// the stage in place of the policy scene.
-class StageApp : public game::GameApp {
- public:
-  explicit StageApp(Kind kind) : kind_(kind) {}
-  bool applicationDidFinishLaunching() override;
-
- private:
-  Kind kind_;
 };
 
 }  // namespace stage

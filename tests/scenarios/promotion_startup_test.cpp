@@ -2,7 +2,7 @@
 // asset folder, or from the address --promo-url gives.
 #include <gtest/gtest.h>
 
-#include "scenarios/stage_runner.hpp"
+#include "in_process.hpp"
 #include "support/scenario.hpp"
 
 namespace {
@@ -14,7 +14,7 @@ std::vector<std::string> requested(const scenario::Trace& trace) {
 }
 
 TEST(PromotionStartup, AsksTheDemoServerForBothFeeds) {
-  if (!stage::haveAssets()) GTEST_SKIP() << "no generated assets";
+  if (!InProcessGame::haveAssets()) GTEST_SKIP() << "no generated assets";
   const scenario::Result run = scenario::play({.seconds = 1});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> urls = requested(run.trace);
@@ -28,8 +28,7 @@ TEST(PromotionStartup, AsksTheDemoServerForBothFeeds) {
 }
 
 TEST(PromotionStartup, PromoUrlFlagNamesTheServer) {
-  const scenario::Result run =
-      scenario::play({.seconds = 1, .args = {"--promo-url", "http://127.0.0.1:9/feeds"}});
+  const scenario::Result run = scenario::play({.seconds = 1, .args = {"--promo-url", "http://127.0.0.1:9/feeds"}});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(requested(run.trace), (std::vector<std::string>{"http://127.0.0.1:9/feeds/mobileGameAd2.xml",
                                                             "http://127.0.0.1:9/feeds/mobileGameAd.xml"}));
