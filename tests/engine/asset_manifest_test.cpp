@@ -13,7 +13,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -489,8 +488,30 @@ TEST_F(SceneFiles, RigsCarryTheBonesPartsAndAnimationsTheScenesUse) {
 
 // Particle files ------------------------------------------------------------------
 
+// The plist's <key>name</key><type>value</type> pairs, read by plain search so
+// the test does not share the particle loader's parser.
+std::map<std::string, std::string> plistEntries(const std::string& text) {
+  std::map<std::string, std::string> entries;
+  for (std::size_t at = text.find("<key>"); at != std::string::npos; at = text.find("<key>", at)) {
+    const std::size_t nameEnd = text.find("</key>", at);
+    const std::size_t open = text.find('<', nameEnd + 6);
+    const std::size_t openEnd = text.find('>', open);
+    if (nameEnd == std::string::npos || openEnd == std::string::npos) break;
+    const std::string tag = text.substr(open + 1, openEnd - open - 1);
+    if (tag.ends_with('/')) {  // <true/>, <false/>
+      entries[text.substr(at + 5, nameEnd - at - 5)] = tag.substr(0, tag.size() - 1);
+      at = openEnd;
+      continue;
+    }
+    const std::size_t close = text.find("</" + tag + ">", openEnd);
+    if (close == std::string::npos) break;
+    entries[text.substr(at + 5, nameEnd - at - 5)] = text.substr(openEnd + 1, close - openEnd - 1);
+    at = close;
+  }
+  return entries;
+}
+
 TEST_F(AssetManifest, ParticleFilesCarryTheirKeysAndTexture) {
-  const std::regex entry(R"(<key>([^<]+)</key>\s*<(real|integer|string)>([^<]*)</\2>)");
   for (const auto& name : withSuffix(".plist")) {
     SCOPED_TRACE(name);
     const std::string text = readText(kAssets + "/" + name);
@@ -499,9 +520,7 @@ TEST_F(AssetManifest, ParticleFilesCarryTheirKeysAndTexture) {
     ASSERT_TRUE(config) << error;
     EXPECT_GT(config->maxParticles, 0);
     EXPECT_GT(config->lifespan.value, 0.0);
-    std::map<std::string, std::string> keys;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it)
-      keys[(*it)[1]] = (*it)[3];
+    std::map<std::string, std::string> keys = plistEntries(text);
     for (const char* key : {"maxParticles", "duration", "emitterType", "particleLifespan", "startParticleSize",
                             "finishParticleSize", "startColorAlpha", "blendFuncSource", "blendFuncDestination",
                             "textureFileName"})
