@@ -1,9 +1,9 @@
 #include "game/app/GameApp.hpp"
 
-#include "engine/files/file_utils.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/app/Policy.hpp"
+#include "game/app/SearchPaths.hpp"
 #include "game/app/SettingsKeys.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/promotion/Promotion.hpp"
@@ -11,8 +11,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kSearchPaths[] = {"Armatures", "misc", "scenes", "sounds", "promotion"};
-
 // Per-run flags, cleared in this order before any scene reads them.
 const BoolKey* const kPerRunFlags[] = {
     &keys::selectionCheck, &keys::Check1,        &keys::Check2,        &keys::Check3,
@@ -28,7 +26,7 @@ bool GameApp::applicationDidFinishLaunching() {
   director.setDisplayStats(false);
   director.setAnimationInterval(1.0 / 30.0);
   director.setDesignResolutionSize({960, 640});
-  for (const char* path : kSearchPaths) engine::FileUtils::instance().addSearchPath(path);
+  addAssetSearchPaths();
 
   write(keys::justOnce, true);
   // Building the policy layer writes its own per-run settings here, before the rest.

@@ -17,6 +17,7 @@
 #include "engine/timeline/scene_loader.hpp"
 #include "engine/web/web_host.hpp"
 #include "game/app/GameApp.hpp"
+#include "game/app/SearchPaths.hpp"
 #include "game/bridge/NDKHelper.hpp"
 #include "game/bridge/ReceiveMessage.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
@@ -25,14 +26,12 @@ namespace {
 
 using FirstScene = std::function<engine::Ptr<engine::Scene>()>;
 
-const char* const kSearchPaths[] = {"Armatures", "misc", "scenes", "sounds", "promotion"};
-
 // The first scene alone, with the search paths the game's start-up would set.
 class LaunchScene : public engine::Application {
  public:
   explicit LaunchScene(FirstScene first) : first_(std::move(first)) {}
   bool applicationDidFinishLaunching() override {
-    for (const char* path : kSearchPaths) engine::FileUtils::instance().addSearchPath(path);
+    game::addAssetSearchPaths();
     engine::Director::instance().runWithScene(first_());
     return true;
   }
