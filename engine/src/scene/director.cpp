@@ -1,6 +1,5 @@
 #include "engine/scene/director.hpp"
 
-#include "engine/base/trace.hpp"
 #include "engine/event/event_dispatcher.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/transition.hpp"
@@ -19,15 +18,10 @@ Scene* Director::activeScene() const {
   return running_.get();
 }
 
-void Director::enterScene(Scene& scene) {
-  trace::scene(scene.traceName());
-  scene.onEnter();
-}
-
 void Director::runWithScene(Ptr<Scene> scene) {
   if (!scene || running_) return;
   running_ = std::move(scene);
-  enterScene(*running_);
+  running_->enter();
   running_->onEnterTransitionDidFinish();
 }
 
@@ -54,12 +48,8 @@ void Director::swapScene() {
     fade->begin(old);
     return;
   }
-  if (old) {
-    old->onExitTransitionDidStart();
-    old->onExit();
-    old->cleanup();
-  }
-  enterScene(*next);
+  if (old) old->leave();
+  next->enter();
   next->onEnterTransitionDidFinish();
 }
 
@@ -82,11 +72,7 @@ void Director::reset() {
   if (running_) {
     const Ptr<Scene> old = std::move(running_);
     running_ = nullptr;
-    if (old->isRunning()) {
-      old->onExitTransitionDidStart();
-      old->onExit();
-    }
-    old->cleanup();
+    old->leave();
   }
   dispatcher_->reset();
   scheduler_ = Scheduler();

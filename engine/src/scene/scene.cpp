@@ -1,5 +1,6 @@
 #include "engine/scene/scene.hpp"
 
+#include "engine/base/trace.hpp"
 #include "engine/scene/director.hpp"
 
 namespace engine {
@@ -18,6 +19,19 @@ Scene::Scene() { fillDesignArea(*this); }
 std::string Scene::traceName() const {
   if (!children().empty()) return std::string(children().front()->className());
   return std::string(className());
+}
+
+void Scene::enter() {
+  trace::scene(traceName());
+  onEnter();
+}
+
+void Scene::leave() {
+  if (isRunning()) {
+    onExitTransitionDidStart();
+    onExit();
+  }
+  cleanup();
 }
 
 Ptr<Layer> Layer::create() { return make<Layer>(); }

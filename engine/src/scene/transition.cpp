@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/action/action.hpp"
-#include "engine/base/trace.hpp"
 #include "engine/event/event_dispatcher.hpp"
 #include "engine/scene/director.hpp"
 
@@ -36,8 +35,7 @@ void TransitionFade::begin(Ptr<Scene> outgoing) {
   Node::onEnter();
   Director::instance().eventDispatcher().setEnabled(false);
   if (out_) out_->onExitTransitionDidStart();
-  trace::scene(in_->traceName());
-  in_->onEnter();
+  in_->enter();
 }
 
 void TransitionFade::finish() {
@@ -63,10 +61,6 @@ void TransitionFade::stepFrame(double dt) {
     Director::instance().replaceScene(in_);
   }
 }
-
-}  // namespace engine
-
-namespace engine {
 
 void TransitionFade::onExit() {
   Node::onExit();

@@ -70,7 +70,6 @@ class Director {
  private:
   Director();
   void swapScene();
-  void enterScene(Scene& scene);
 
   double interval_ = 1.0 / 30.0;
   bool displayStats_ = false;

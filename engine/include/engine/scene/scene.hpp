@@ -13,6 +13,13 @@ class Scene : public Node {
   // The name that the trace reports when this scene is entered: the class name of
   // its first child (the scene's layer), or its own.
   virtual std::string traceName() const;
+
+  // Director and transitions only. Brings the scene on stage and reports it to
+  // the trace.
+  void enter();
+  // Takes a running scene off stage; either way its actions, updates and
+  // listeners stop.
+  void leave();
 };
 
 // A full-screen container; the base of every scene layer and popup.
