@@ -4,7 +4,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/app/Policy.hpp"
 #include "game/app/SearchPaths.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/promotion/Promotion.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "engine/action/actions.hpp"
 #include "engine/render/texture.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "game/app/Splash.hpp"
 #include "game/foundation/LayerFactory.hpp"
 

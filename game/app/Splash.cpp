@@ -5,7 +5,7 @@
 #include "engine/render/texture.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/scenes/MainMenu.hpp"
 

@@ -8,7 +8,7 @@
 #include "engine/action/actions.hpp"
 #include "engine/base/log.hpp"
 #include "engine/scene/director.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/action/actions.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/scene/transition.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/action/actions.hpp"
 #include "engine/audio/audio_engine.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/base/log.hpp"
 #include "engine/base/value.hpp"
 #include "engine/scene/director.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "game/bridge/NDKHelper.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 

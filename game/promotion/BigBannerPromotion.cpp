@@ -3,7 +3,7 @@
 #include "engine/action/actions.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "engine/web/open_url.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/promotion/PopupFactory.hpp"
 #include "game/promotion/PopupParts.hpp"

@@ -4,7 +4,7 @@
 
 #include "engine/base/log.hpp"
 #include "engine/files/file_utils.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "game/promotion/PromotionAddresses.hpp"
 
 namespace game {

@@ -6,7 +6,7 @@
 
 #include "engine/net/downloader.hpp"
 #include "engine/net/http_client.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/promotion/exitMenu.hpp"
 
 #include "engine/action/actions.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/promotion/PopupFactory.hpp"
 #include "game/promotion/PopupParts.hpp"

@@ -3,7 +3,7 @@
 #include "engine/action/actions.hpp"
 #include "engine/base/log.hpp"
 #include "engine/timeline/scene_loader.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "game/promotion/PopupFactory.hpp"
 #include "game/promotion/PopupParts.hpp"
 

@@ -1,6 +1,6 @@
 #include "game/promotion/zorvikPolicy.hpp"
 
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/promotion/PopupFactory.hpp"
 #include "game/promotion/PopupParts.hpp"

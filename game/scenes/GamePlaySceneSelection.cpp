@@ -7,7 +7,7 @@
 #include "engine/render/texture.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/promotion/BigBannerPromotion.hpp"

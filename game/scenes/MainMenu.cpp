@@ -6,7 +6,7 @@
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "engine/web/open_url.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/promotion/MoreAppPromotion.hpp"

@@ -7,7 +7,7 @@
 #include "engine/nodes/sprite.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/timeline/timeline.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "game/foundation/loadAd.hpp"
 
 namespace game {

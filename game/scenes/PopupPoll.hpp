@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/scene/node.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include <climits>
 
 #include "bridge_fixture.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "game/bridge/ReceiveMessage.hpp"
 
 using engine::RefArray;

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "stage_fixture.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/nodes/sprite.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/app/GameApp.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "game/promotion/BigBannerPromotion.hpp"
 #include "game/promotion/Promotion.hpp"
 #include "promotion_fixture.hpp"

@@ -5,7 +5,7 @@
 #include "engine/automation/node_path.hpp"
 #include "engine/event/event_dispatcher.hpp"
 #include "engine/nodes/menu_item_image.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "stage_fixture.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "engine/event/event_dispatcher.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "game/stage_fixture.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/event/events.hpp"
 #include "engine/nodes/sprite.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "game/foundation/loadAd.hpp"
 
 // A test-only scene that puts up the promotion popups the way the game's

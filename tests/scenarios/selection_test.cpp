@@ -2,7 +2,7 @@
 // the big banner and the activities, and in the binary, reached from the menu.
 #include <string>
 
-#include "game/app/SettingsKeys.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/loadAd.hpp"
 #include "game/scenes/Activities.hpp"
