@@ -19,6 +19,7 @@ enum Flag : int {
   kWindow,
   kPromoUrl,
   kPrivacyUrl,
+  kAdPlaceholders,
   kHelp,
 };
 
@@ -33,6 +34,7 @@ const option kOptions[] = {
     {"window", required_argument, nullptr, kWindow},
     {"promo-url", required_argument, nullptr, kPromoUrl},
     {"privacy-url", required_argument, nullptr, kPrivacyUrl},
+    {"ad-placeholders", no_argument, nullptr, kAdPlaceholders},
     {"help", no_argument, nullptr, kHelp},
     {nullptr, 0, nullptr, 0},
 };
@@ -80,6 +82,7 @@ const char* usage() {
          "  --window WxH        initial window size in pixels (default 960x640)\n"
          "  --promo-url URL     base address of the promotion feeds\n"
          "  --privacy-url URL   address of the privacy page\n"
+         "  --ad-placeholders   show grey stand-ins where a phone shows advertisements\n"
          "  --help              show this and exit\n"
          "\n"
          "Exit status: 0 for a normal end, 2 for a bad flag or script line, 1 for other failures.\n";
@@ -114,6 +117,7 @@ ParsedFlags parseFlags(int argc, char** argv) {
         break;
       case kPromoUrl: flags.launch.promoUrl = value; break;
       case kPrivacyUrl: flags.launch.privacyUrl = value; break;
+      case kAdPlaceholders: flags.adPlaceholders = true; break;
       case kHelp: parsed.outcome = ParsedFlags::Outcome::Help; return parsed;
       case ':': return error(given + " needs a value");
       default: return error("unknown or malformed flag " + given);

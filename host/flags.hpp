@@ -15,6 +15,7 @@ struct HostFlags {
   double seconds = 0;  // game seconds to run; 0 runs until the game or the script ends
   std::string dataDir;
   std::string assets;
+  bool adPlaceholders = false;  // draw stand-ins where a phone shows advertisements
   engine::WindowOptions window;
   engine::LaunchOptions launch;
 };

@@ -41,7 +41,7 @@ void provideReceiver(engine::jni::StringMethod fn) {
 
 }  // namespace
 
-HostPeer::HostPeer(Mode mode) : mode_(mode) {
+HostPeer::HostPeer(Mode mode, bool adPlaceholders) : mode_(mode), adPlaceholders_(adPlaceholders) {
   provideReceiver([this](const std::string& text) { receive(text); });
   engine::Director::instance().scheduler().schedule(kSchedulerKey, [this](double dt) { frame(dt); });
 }
@@ -55,14 +55,16 @@ HostPeer::~HostPeer() {
 void HostPeer::receive(const std::string& text) {
   const std::string name = messageName(text);
   if (name == "loadAdMobBanner" || name == "showAd") {
-    placeholders_.showBanner();
+    if (adPlaceholders_) placeholders_.showBanner();
   } else if (name == "hideAd") {
     placeholders_.hideBanner();
   } else if (name == "requestAdMobInterstitial") {
     answer("returnFromAD",
            "{\"bundleid\":\"" + std::to_string(AdPlaceholders::bannerHeightPixels()) + "\"}");
   } else if (name == "loadAdMobInterstitial") {
-    showInterstitial();
+    // A phone without an ad fill reports the interstitial over straight away.
+    if (adPlaceholders_) showInterstitial();
+    else answer("onCloseReturn");
   } else if (name == "savePhoto") {
     savePhoto();
   } else {

@@ -14,12 +14,16 @@ class Renderer;
 namespace host {
 
 // The desktop stand-in for the mobile host side of the bridge: it receives what
-// the game sends and answers as a phone would, with placeholders in place of
-// advertisements and the pictures folder in place of the gallery.
+// the game sends and answers as a phone would, the pictures folder in place of
+// the gallery. There is no ad network on the desktop, so by default it answers
+// as a phone that gets no advertisement to show; with placeholders it draws
+// grey stand-ins where the advertisements would be, for developers. What it
+// sends back is the same either way.
 //
-//   "loadAdMobBanner", "showAd"  banner up;  "hideAd"  banner down
+//   "loadAdMobBanner", "showAd"  placeholder banner up;  "hideAd"  banner down
 //   "requestAdMobInterstitial"   answers "returnFromAD" with the banner height in pixels
-//   "loadAdMobInterstitial"      interstitial up; once closed, answers "onCloseReturn"
+//   "loadAdMobInterstitial"      answers "onCloseReturn" at once, or with placeholders
+//                                puts the interstitial up and answers once it is closed
 //   "savePhoto"                  copies GalleryImageName.png from the writable path
 //                                into picturesFolder() under a new name
 //   anything else                logged at debug level and ignored
@@ -37,7 +41,7 @@ class HostPeer {
 
   // Becomes the game's receiver and joins the director's scheduler, both until
   // destroyed; a reset of the director ends its part in the frame loop.
-  explicit HostPeer(Mode mode);
+  HostPeer(Mode mode, bool adPlaceholders);
   ~HostPeer();
   HostPeer(const HostPeer&) = delete;
   HostPeer& operator=(const HostPeer&) = delete;
@@ -56,6 +60,7 @@ class HostPeer {
   void savePhoto();
 
   Mode mode_;
+  bool adPlaceholders_;
   AdPlaceholders placeholders_;
   double interstitialSeconds_ = 0;
   std::vector<std::string> answers_;

@@ -134,7 +134,8 @@ int run(const host::HostFlags& flags) {
   int status;
   {
     engine::Application& app = *game::nativeInit();
-    const host::HostPeer peer(flags.headless ? host::HostPeer::Mode::Headless : host::HostPeer::Mode::Window);
+    const host::HostPeer peer(flags.headless ? host::HostPeer::Mode::Headless : host::HostPeer::Mode::Window,
+                              flags.adPlaceholders);
     engine::FrameRunner runner(app, std::move(*script), flags.seconds);
     status = flags.headless ? runHeadless(app, runner, peer) : runWindow(app, runner, peer, flags.window);
   }

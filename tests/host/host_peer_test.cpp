@@ -21,18 +21,20 @@ constexpr const char* kShowInterstitial =
     R"({"calling_method_name":"loadAdMobInterstitial","calling_method_params":{"bundleid":"loadADMob"}})";
 constexpr const char* kClosed = R"({"calling_method_name":"onCloseReturn"})";
 
-// The stage with the desktop peer in place of a recording host side.
+// The stage with the desktop peer, showing the advertisement placeholders, in
+// place of a recording host side.
 class Peer : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
-    peer = std::make_unique<host::HostPeer>(mode());
+    peer = std::make_unique<host::HostPeer>(mode(), adPlaceholders());
   }
   void TearDown() override {
     peer.reset();
     StageTest::TearDown();
   }
   virtual host::HostPeer::Mode mode() const { return host::HostPeer::Mode::Headless; }
+  virtual bool adPlaceholders() const { return true; }
 
   // Times of the messages received from the host side with this text.
   std::vector<double> received(const std::string& text) const {
@@ -107,6 +109,30 @@ TEST_F(Peer, OtherMessagesAreLoggedAndIgnored) {
   const scenario::Trace lines = trace();
   EXPECT_TRUE(lines.all("bridge.in").empty());
   EXPECT_NE(lines.find("log", "text", R"(no answer to {"calling_method_name":"openStore"})"), nullptr) << lines.dump();
+}
+
+// The desktop's default: no advertisement to show, as a phone without an ad fill.
+class UnfilledPeer : public Peer {
+ protected:
+  bool adPlaceholders() const override { return false; }
+};
+
+TEST_F(UnfilledPeer, NothingIsDrawnAndTheInterstitialIsOverOnTheNextFrame) {
+  game::SendMessageWithParams("loadAdMobBanner", nullptr);
+  EXPECT_FALSE(peer->placeholders().bannerShown());
+  stage->loadInterAd(stage.get(), nullptr);
+  runUntil(6.5);
+  EXPECT_FALSE(peer->placeholders().interstitialShown());
+  const scenario::Trace lines = trace();
+  const scenario::Event* asked = lines.find("bridge.out", "text", kShowInterstitial);
+  ASSERT_NE(asked, nullptr) << lines.dump();
+  const std::vector<double> closed = received(kClosed);
+  ASSERT_EQ(closed.size(), 1u) << lines.dump();
+  EXPECT_NEAR(closed[0], asked->t() + kFrame, 0.0006);
+  const scenario::Event* heard = lines.find("log", "text", "i am called onCloseReturn");
+  ASSERT_NE(heard, nullptr) << lines.dump();
+  const std::vector<double> opened = writes("BigBannerload", true);
+  EXPECT_NE(std::find(opened.begin(), opened.end(), heard->t()), opened.end()) << lines.dump();
 }
 
 class WindowPeer : public Peer {
