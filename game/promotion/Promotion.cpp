@@ -4,6 +4,7 @@
 
 #include "engine/base/log.hpp"
 #include "engine/files/file_utils.hpp"
+#include "engine/render/image.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/promotion/PromotionAddresses.hpp"
 
@@ -83,6 +84,8 @@ Promotion::Promotion() : downloader(std::make_shared<Downloader>()) {
     successCallback(url, path, id);
   };
   downloader->onError = [this](const DownloadError& error) { errorCallback(error); };
+  // A small file can announce a picture too large to decode: it fails as a missing one does.
+  downloader->checkFile = engine::oversizedPicture;
 }
 
 void Promotion::callForLinks() { request(kBigBanner, &Promotion::onHttpRequestCompletedBigBanner); }

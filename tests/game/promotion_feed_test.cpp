@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/blank_png.hpp"
 #include "engine/nodes/sprite.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/app/GameApp.hpp"
@@ -233,6 +234,21 @@ TEST_F(PromotionFeedTest, FailedPictureResetsOnlyItsOwnBatch) {
   ASSERT_TRUE(waitForLog("pics/landscape.png failed"));
   EXPECT_EQ(read(keys::rulesloadBiggerBannerResponce), "NULL");
   EXPECT_FALSE(read(keys::downloadBigBanner));
+}
+
+TEST_F(PromotionFeedTest, PictureTooLargeToDecodeFailsAsAMissingOneDoes) {
+  writePng(served->file("pics/portrait.png"), 4, 6, 10);
+  served->write("pics/bomb.png", blankPng(20000, 20000));
+  serve("mobileGameAd.xml", bigBannerFeed("pics/bomb.png"));
+  Promotion::instance()->callForLinks();
+  ASSERT_TRUE(waitForLog("pics/bomb.png failed: picture of 20000 x 20000 pixels"));
+  runFramesUntil([] { return false; }, 0.3);
+
+  EXPECT_FALSE(read(keys::downloadBigBanner));
+  EXPECT_EQ(read(keys::rulesloadBiggerBannerResponce), "NULL");
+  std::vector<std::string> files;
+  for (const auto& file : std::filesystem::directory_iterator(writable(""))) files.push_back(file.path().filename());
+  EXPECT_EQ(files, std::vector<std::string>{"gameName0.png"}) << "neither the picture nor a part of it is kept";
 }
 
 TEST_F(PromotionFeedTest, HttpFeedCannotMakeTheGameCopyLocalFiles) {

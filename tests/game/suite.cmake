@@ -2,7 +2,7 @@ add_executable(game_tests)
 file(GLOB GLIMMORA_GAME_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 target_sources(game_tests PRIVATE ${GLIMMORA_GAME_TEST_SOURCES})
 target_include_directories(game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
-target_link_libraries(game_tests PRIVATE glimmora_game glimmora_test_support GTest::gtest GTest::gtest_main)
+target_link_libraries(game_tests PRIVATE glimmora_game glimmora_test_support ZLIB::ZLIB GTest::gtest GTest::gtest_main)
 gtest_discover_tests(game_tests DISCOVERY_TIMEOUT 60)
 target_compile_definitions(game_tests PRIVATE GLIMMORA_TEST_DATA="${CMAKE_CURRENT_LIST_DIR}/../data"
   GLIMMORA_ASSET_DIR="${GLIMMORA_ASSET_DIR}")

@@ -19,8 +19,20 @@ struct Image {
   }
 };
 
-// Decodes a picture file (PNG, and what else the image library reads). On failure
-// returns nullopt and puts the reason in error.
+// No picture wider or taller than this is decoded: a small compressed file can
+// announce gigabytes of pixels.
+constexpr std::uint32_t kMaxPictureSide = 4096;
+
+// Why a picture file may not be decoded, read from its header alone: unreadable,
+// not a PNG or JPEG, header damaged, no pixels, or over kMaxPictureSide on a
+// side. Empty when it may.
+std::string pictureProblem(const std::string& path);
+// For a file that may hold anything: empty unless it is a PNG or JPEG whose
+// header announces more than kMaxPictureSide pixels on a side; then why it is refused.
+std::string oversizedPicture(const std::string& path);
+
+// Decodes a PNG or JPEG file that pictureProblem() accepts. On failure returns
+// nullopt and puts the reason in error.
 std::optional<Image> loadImage(const std::string& path, std::string* error = nullptr);
 // Writes a PNG. Returns false, with the reason in error, when it cannot.
 bool savePng(const Image& image, const std::string& path, std::string* error = nullptr);

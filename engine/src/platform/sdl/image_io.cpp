@@ -2,12 +2,17 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <utility>
 
 #include "engine/render/image.hpp"
 
 namespace engine {
 
 std::optional<Image> loadImage(const std::string& path, std::string* error) {
+  if (std::string problem = pictureProblem(path); !problem.empty()) {
+    if (error) *error = std::move(problem);
+    return std::nullopt;
+  }
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
     if (error) *error = IMG_GetError();
@@ -24,9 +29,10 @@ std::optional<Image> loadImage(const std::string& path, std::string* error) {
   image.height = rgba->h;
   image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
   SDL_LockSurface(rgba);
+  const auto* rows = static_cast<const std::uint8_t*>(rgba->pixels);
+  const auto pitch = static_cast<std::size_t>(rgba->pitch);
   for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(image.pixel(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
+    std::memcpy(image.pixel(0, y), rows + static_cast<std::size_t>(y) * pitch, static_cast<std::size_t>(rgba->w) * 4);
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
