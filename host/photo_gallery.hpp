@@ -5,8 +5,10 @@
 
 namespace host {
 
-// The folder the desktop saves photos in: "Glimmora" inside $XDG_PICTURES_DIR,
-// else inside ~/Pictures; empty when neither variable gives a place.
+// The folder the desktop saves photos in: "Glimmora" inside the pictures folder
+// that the desktop names in $XDG_CONFIG_HOME/user-dirs.dirs (else
+// ~/.config/user-dirs.dirs), as `xdg-user-dir PICTURES` reads it; else inside
+// $XDG_PICTURES_DIR; else inside ~/Pictures. Empty when no variable gives a place.
 std::filesystem::path picturesFolder();
 
 // Copies photo into folder (created if missing) under a name that no file there

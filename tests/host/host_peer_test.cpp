@@ -1,14 +1,14 @@
 #include "host_peer.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "desktop_dirs.hpp"
 #include "engine/event/event_dispatcher.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/stage_fixture.hpp"
@@ -166,22 +166,20 @@ TEST_F(WindowPeer, InterstitialTakesTheClicksUntilItsCloseButtonIsPressed) {
   EXPECT_EQ(gameTouches, 1);
 }
 
-// A pictures folder of the test's own, through the variable the desktop reads.
+// A desktop of the test's own whose user directories name its pictures folder.
 class PhotoSave : public Peer {
  protected:
   void SetUp() override {
     Peer::SetUp();
-    pictures_ = fs::temp_directory_path() / ("glimmora-pictures-" + std::to_string(getpid()));
-    fs::remove_all(pictures_);
-    setenv("XDG_PICTURES_DIR", pictures_.c_str(), 1);
+    desktop_.emplace();
+    desktop_->writeUserDirs("XDG_PICTURES_DIR=\"$HOME/Photos\"\n");
   }
   void TearDown() override {
-    unsetenv("XDG_PICTURES_DIR");
-    fs::remove_all(pictures_);
+    desktop_.reset();
     Peer::TearDown();
   }
 
-  fs::path gallery() const { return pictures_ / "Glimmora"; }
+  fs::path gallery() const { return desktop_->home() / "Photos" / "Glimmora"; }
   static fs::path photo() { return fs::path(engine::FileUtils::instance().writablePath()) / "GalleryImageName.png"; }
 
   static std::string contents(const fs::path& file) {
@@ -201,7 +199,7 @@ class PhotoSave : public Peer {
   }
 
  private:
-  fs::path pictures_;
+  std::optional<ScopedDesktop> desktop_;
 };
 
 TEST_F(PhotoSave, EachSaveIsANewFileAndNothingIsOverwritten) {
