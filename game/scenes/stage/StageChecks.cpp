@@ -1,0 +1,72 @@
+#include "game/scenes/stage/StageChecks.hpp"
+
+#include <string_view>
+
+namespace game {
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+
+void needNode(const StageCast &cast, std::string_view role, std::vector<std::string> &out) {
+  if (!cast.node(role)) out.push_back("node \"" + std::string(role) + "\"");
+}
+
+void needAnimation(const StageCast &cast, std::string_view timeline, std::string_view animation,
+                   std::vector<std::string> &out) {
+  const engine::Timeline *t = cast.timeline(timeline);
+  if (!t) {
+    out.push_back("timeline \"" + std::string(timeline) + "\"");
+  } else if (!animation.empty() && !t->hasAnimation(animation)) {
+    out.push_back("animation \"" + std::string(animation) + "\" of \"" + std::string(timeline) + "\"");
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> missingInCast(Steps steps, const StageCast &cast) {
+  std::vector<std::string> out;
+  auto node = [&](std::string_view role) { needNode(cast, role, out); };
+  for (const Step &step : steps) {
+    std::visit(Overloaded{
+                   [&](const Play &p) { needAnimation(cast, p.timeline, p.animation, out); },
+                   [&](const Frame &f) { needAnimation(cast, f.timeline, {}, out); },
+                   [&](const Show &s) { node(s.node); },
+                   [&](const Hide &h) { node(h.node); },
+                   [&](const FadeTo &f) { node(f.node); },
+                   [&](const MoveTo &m) { node(m.node); },
+                   [&](const MoveHome &m) { node(m.node); },
+                   [&](const KeepHome &k) { node(k.node); },
+                   [&](const Rotate &r) { node(r.node); },
+                   [&](const Burst &b) { node(b.particle); },
+                   [&](const StopParticle &s) { node(s.particle); },
+                   [](const auto &) {},
+               },
+               step);
+  }
+  return out;
+}
+
+std::vector<std::string> missingInCast(std::span<const StageRow> rows, const StageCast &cast) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const StageRow &row = rows[i];
+    std::vector<std::string> problems;
+    needNode(cast, row.tool, problems);
+    if (!row.grip.empty()) needNode(cast, row.grip, problems);
+    if (row.kind != StageKind::Tap) needNode(cast, row.zone, problems);
+    for (const LayerStep &layer : row.rub.layers) needNode(cast, layer.node, problems);
+    if (row.kind == StageKind::Rub && row.rub.gauge.reading == Gauge::Reading::FillScale) {
+      needNode(cast, row.rub.gauge.node, problems);
+    }
+    for (Steps steps : {row.offer, row.pick, row.letGo, row.rub.contact, row.rub.away, row.done}) {
+      for (std::string &problem : missingInCast(steps, cast)) problems.push_back(std::move(problem));
+    }
+    for (const std::string &problem : problems) out.push_back("row " + std::to_string(i) + ": " + problem);
+  }
+  return out;
+}
+
+}  // namespace game

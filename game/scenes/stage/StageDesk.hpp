@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "engine/base/math.hpp"
+#include "engine/event/events.hpp"
+#include "engine/scene/node.hpp"
+#include "game/foundation/Music.hpp"
+#include "game/scenes/stage/StageCast.hpp"
+#include "game/scenes/stage/StageRow.hpp"
+
+namespace game {
+
+// The stage mechanism that an activity scene drives with its touches, reading
+// the rows of its stage table: one stage is offered at a time; a touch on its
+// tool picks it (or, for a tap, does the stage); the held tool follows that
+// touch only; a drop is done when the tool meets the zone, a rub when its gauge
+// reads done (RubProgress.hpp); a tool let go before that flies home and is
+// offered again; a done stage performs its row's done steps, whose last step
+// offers the next stage.
+//
+// The desk keeps "a stage is finishing or a tool is flying home" (blocked)
+// apart from the scene's own "a popup is open"; the scene asks acceptsTouches()
+// as well as its own flag. Once closed (the last stage is over, or the scene is
+// being left) it takes no touch and performs no step.
+//
+// Points are in the layer's space, and boxes are compared as each node reports
+// them in its parent's space: activity scene files are laid out so that these
+// spaces coincide. Steps run as actions of the runner (the scene layer) and
+// moves and fades as actions of their nodes, so stopping the actions of the
+// scene's tree stops them all.
+class StageDesk {
+ public:
+  using CueHandler = std::function<void(const Cue &)>;
+
+  // rows must outlive the desk (constexpr tables do).
+  explicit StageDesk(std::span<const StageRow> rows, StageRules rules = {});
+
+  // Binds the desk to the scene that owns it; runner and music must outlive it.
+  void attach(engine::Node &runner, Music &music, CueHandler cue);
+  StageCast &cast() { return cast_; }
+  const StageCast &cast() const { return cast_; }
+  std::span<const StageRow> rows() const { return rows_; }
+
+  // Offers the stage of row index: performs its offer steps, and its tool can
+  // be picked from then on.
+  void offer(int stage);
+  // The row offered, or -1.
+  int offered() const { return offered_; }
+  bool isHolding() const { return holding_; }
+  // A rub tool is over its zone and its looped sound plays.
+  bool inContact() const { return contact_; }
+
+  bool acceptsTouches() const { return !blocked_ && !closed_; }
+  // Touch began at point: picks the offered stage's tool when point is inside
+  // its grip's box (a tap does the stage there and then). Returns whether it
+  // did; nothing while touches are not accepted or a tool is held.
+  bool pick(const engine::Touch &touch, engine::Vec2 point);
+  // Touch moved: the held tool goes to point and its drop or rub goes on. Any
+  // touch but the one that picked the tool is ignored. A tool still held when
+  // the touch gate has closed (the exit panel opened) is let go instead.
+  void drag(const engine::Touch &touch, engine::Vec2 point);
+  // Touch ended or cancelled: the tool of that touch, if any, is let go.
+  void release(const engine::Touch &touch);
+  // Lets the held tool go: sounds stop, the row's let-go steps run, the tool
+  // flies home and, settleSeconds later, its stage is offered again.
+  void letGo();
+
+  // Performs steps as rows' steps are performed, for a scene's own lists (a
+  // cheer made of steps).
+  void run(Steps steps);
+  void unblock() { blocked_ = false; }
+  // No touch is taken and no step performed any more; a held tool stays where
+  // it is.
+  void close();
+  bool isClosed() const { return closed_; }
+
+ private:
+  void perform(const Step &step);
+  void finish();
+  void moveNode(std::string_view role, engine::Vec2 to, double seconds);
+  const StageRow *current() const;
+
+  std::span<const StageRow> rows_;
+  StageRules rules_;
+  StageCast cast_;
+  engine::Node *runner_ = nullptr;
+  Music *music_ = nullptr;
+  CueHandler cue_;
+  int offered_ = -1;
+  bool holding_ = false;
+  int touchId_ = 0;
+  // The tool's rotation before the pick turned it.
+  double heldRotation_ = 0;
+  bool contact_ = false;
+  bool blocked_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/base/math.hpp"
+#include "engine/scene/node.hpp"
+
+// The hit tests of activity scenes. Points are in the layer's space and boxes
+// as each node reports them in its parent's space (activity scene files make
+// the two coincide). A null node is never hit.
+namespace game {
+
+// A tool or zone: its box, whether or not it is shown.
+bool boxContains(const engine::Node *node, engine::Vec2 point);
+bool boxesMeet(const engine::Node *a, const engine::Node *b);
+
+// A button: only while it and all its ancestors are visible and none of them is
+// scaled to nothing, so a hidden or shrunk-away button is never hit.
+bool buttonHit(const engine::Node *node, engine::Vec2 point);
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "engine/base/math.hpp"
+
+// The steps of a stage's timed continuation, as data: a row of an activity's
+// stage table lists what happens after its tool is offered, picked, let go or
+// done as a short list such as {Wait{0.5}, Cue{kCheer}, Wait{2}, Offer{1}}.
+// StageDesk performs them; Continuation.hpp turns a list into one action.
+//
+// Nodes and timelines are named by their role in the StageCast (the member name
+// the scene registered them under, e.g. "toolButtons[1]", "trayTimeline"), so
+// a test can walk every row and check each name against the loaded scene.
+// Every step but Wait takes no time of its own: a fade or a move starts on its
+// node and the list goes straight on.
+namespace game {
+
+// Waits before the next step, in seconds.
+struct Wait {
+  double seconds = 0;
+};
+// Plays a sound effect.
+struct Sound {
+  std::string_view file;
+  bool loop = false;
+};
+// Plays prefix + n + ".mp3" for a pseudo-random n in 0..count-1.
+struct RandomSound {
+  std::string_view prefix;
+  int count = 1;
+};
+// Stops every sound effect.
+struct StopSounds {};
+// Plays a named animation of a timeline.
+struct Play {
+  std::string_view timeline;
+  std::string_view animation;
+  bool loop = false;
+};
+// Pauses a timeline at a frame (a tool held at its pick frame).
+struct Frame {
+  std::string_view timeline;
+  int frame = 0;
+};
+struct Show {
+  std::string_view node;
+};
+struct Hide {
+  std::string_view node;
+};
+// Fades a node to opacity (0..255) over seconds.
+struct FadeTo {
+  std::string_view node;
+  int opacity = 255;
+  double seconds = 0;
+};
+// Moves a node to a point of its parent's space over seconds; 0 places it at
+// once.
+struct MoveTo {
+  std::string_view node;
+  engine::Vec2 to;
+  double seconds = 0;
+};
+// Moves a node to its home in the cast, read when the step starts.
+struct MoveHome {
+  std::string_view node;
+  double seconds = 0;
+};
+// Records a node's current position as its home.
+struct KeepHome {
+  std::string_view node;
+};
+// Sets a node's rotation, in degrees clockwise.
+struct Rotate {
+  std::string_view node;
+  double degrees = 0;
+};
+// Restarts a particle system; with ifIdle only when it is not already emitting.
+struct Burst {
+  std::string_view particle;
+  bool ifIdle = false;
+};
+struct StopParticle {
+  std::string_view particle;
+};
+// Offers the stage of that row: its offer steps run and its tool can be picked.
+struct Offer {
+  int stage = 0;
+};
+// Holds touches back while a stage finishes or a tool flies home, and lets them
+// through again. Apart from the scene's own "a popup is open".
+struct Block {};
+struct Unblock {};
+// A step that only the scene knows (a cheer, the end of the activity); the
+// scene's cue handler receives id and arg.
+struct Cue {
+  int id = 0;
+  int arg = 0;
+};
+
+using Step = std::variant<Wait, Sound, RandomSound, StopSounds, Play, Frame, Show, Hide, FadeTo, MoveTo, MoveHome,
+                          KeepHome, Rotate, Burst, StopParticle, Offer, Block, Unblock, Cue>;
+using Steps = std::span<const Step>;
+
+}  // namespace game
