@@ -99,9 +99,12 @@ std::vector<std::string> Promotion::getData(const std::string& content, const st
   while (true) {
     const std::size_t element = content.find(open, from);
     if (element == std::string::npos) return values;
+    // An element cut off before its '>' ends the list: taking its value from
+    // the start of the text would find an earlier closing tag and loop for ever.
     const std::size_t bracket = content.find('>', element);
-    const std::size_t start = bracket == std::string::npos ? 0 : bracket + 1;
-    const std::size_t end = start > content.size() ? std::string::npos : content.find(close, start);
+    if (bracket == std::string::npos) return values;
+    const std::size_t start = bracket + 1;
+    const std::size_t end = content.find(close, start);
     if (end == std::string::npos) return values;
     values.push_back(content.substr(start, end - start));
     from = end;

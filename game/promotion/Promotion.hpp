@@ -34,7 +34,8 @@ class Promotion {
 
   // The values of every element whose tag begins with tag, in order, found by
   // plain text search: from "<tag" past the next ">" up to the next "</tag".
-  // Attributes are skipped; nesting and entities are not interpreted.
+  // Attributes are skipped; nesting and entities are not interpreted; an
+  // element cut off before its ">" ends the list.
   static std::vector<std::string> getData(const std::string& content, const std::string& tag);
 
   void onHttpRequestCompletedBigBanner(const engine::HttpResponse& response);

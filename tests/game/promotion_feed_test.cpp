@@ -35,6 +35,8 @@ TEST(PromotionGetData, FindsValuesByPlainTextSearch) {
       {"<names>x</names>", "name", {"x"}},
       {"", "name", {}},
       {"<image>a &amp; b</image>", "image", {"a &amp; b"}},
+      {"<name>one</name><name", "name", {"one"}},
+      {"</name><name", "name", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Promotion::getData(c.content, c.tag), c.values) << c.content;
 }
