@@ -99,7 +99,9 @@ def main() -> None:
     made, total = run(args.out.resolve(), args.jobs, args.only)
     if args.sheet:
         from recipes.contact_sheet import write_sheet
+        from recipes.makeup import write_items_sheet
         write_sheet(args.sheet.resolve())
+        write_items_sheet(args.sheet.resolve().parent / "makeup-items.png")
     print(f"assets: made {made} of {total} files in {time.monotonic() - start:.1f} s")
 
 

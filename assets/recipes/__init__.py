@@ -1,9 +1,10 @@
 """The recipes of every asset, gathered for the build."""
 
-from recipes import (clouds, dressup, furniture, girls, level_up, loading, menu, particles, promo_demo, promotion,
-                     selection, sounds)
+from recipes import (clouds, dressup, furniture, girls, level_up, loading, makeup, menu, particles, promo_demo,
+                     promotion, selection, sounds)
 
-MODULES = (furniture, girls, loading, particles, promo_demo, promotion, sounds, menu, selection, level_up, clouds, dressup)
+MODULES = (furniture, girls, loading, particles, promo_demo, promotion, sounds, menu, selection, level_up, clouds, dressup,
+           makeup)
 
 
 def all_jobs() -> list:

@@ -5,13 +5,16 @@
 
 #include "engine/base/log.hpp"
 #include "game/foundation/Animations.hpp"
+#include "game/scenes/makeup/GamePlaySceneMakeUp.hpp"
 
 namespace game {
 namespace {
 
 // Each activity scene adds its row here, as {number, &Scene::createScene};
 // the dress-up answers to both 4 and 5.
-const std::vector<Activity> kGameActivities = {};
+const std::vector<Activity> kGameActivities = {
+    {3, &GamePlaySceneMakeUp::createScene},
+};
 
 std::span<const Activity> replacement;
 

@@ -7,3 +7,4 @@ target_sources(glimmora_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PopupPoll.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneParts.cpp)
+include(${CMAKE_CURRENT_LIST_DIR}/makeup/sources.cmake)

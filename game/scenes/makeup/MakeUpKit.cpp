@@ -1,0 +1,367 @@
+#include "game/scenes/makeup/MakeUpKit.hpp"
+
+#include <algorithm>
+
+#include "engine/action/actions.hpp"
+#include "engine/base/log.hpp"
+#include "engine/base/random.hpp"
+#include "engine/timeline/scene_loader.hpp"
+#include "game/promotion/PopupParts.hpp"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kClick = "sounds/selection.mp3";
+constexpr Vec2 kSlots[kItemsPerPage] = {{50, 321}, {50, 213}, {50, 97}};
+constexpr double kThumbScale = 0.9;
+constexpr double kFlightSeconds = 0.7;
+
+// The node at a path of child names ("a/b/c") below root; null, logged, when a link is missing.
+Node* childAt(Node* root, std::string_view path) {
+  Node* node = root;
+  while (node && !path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    node = node->getChildByName(name);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (!node) logInfo("makeup", "node not found: " + std::string(name));
+  }
+  return node;
+}
+
+Sprite* facePart(Node* body, std::string_view part) {
+  return nodeAs<Sprite>(childAt(childAt(body, kFaceChain), part));
+}
+
+void setOpacity(Node* node, int opacity) {
+  if (node) node->setOpacity(std::uint8_t(std::clamp(opacity, 0, 255)));
+}
+
+void addOpacity(Node* node, int step) {
+  if (node) setOpacity(node, node->opacity() + step);
+}
+
+Vec2 parkingPlace(std::string_view tool) {
+  for (const ToolPlace& place : kToolPlaces) {
+    if (place.node == tool) return place.park;
+  }
+  return {};
+}
+
+int draw(int choices) { return int(Random48::shared().next() % choices); }
+
+bool meets(const Node* a, const Node* b) { return a && b && a->boundingBox().intersects(b->boundingBox()); }
+
+}  // namespace
+
+std::string itemPicture(int category, int item, bool small) {
+  return "MakeUp/" + std::to_string(category + 1) + (small ? "/Small/" : "/") + std::to_string(item + 1) + ".png";
+}
+
+bool MakeUpKit::build(loadAd& layer, Node* root, const std::array<Node*, kMakeUpGirls>& bodies) {
+  layer_ = &layer;
+  bool complete = true;
+  auto need = [&complete](Node* node) {
+    complete = complete && node;
+    return node;
+  };
+
+  for (std::size_t i = 0; i < kToolPlaces.size(); ++i) tools_[i] = need(findNode(root, kToolPlaces[i].node));
+  zone_ = need(findNode(root, "dummy"));
+  parkTools();
+
+  for (int c = 0; c < kCategoryCount; ++c) {
+    const MakeUpCategory& row = kCategories[c];
+    buttons_[c] = need(findNode(root, row.button));
+    Sprite* part = facePart(bodies[row.girl], row.part);
+    need(part);
+    targets_[c] = part;
+    if (part && row.startsHidden) part->setOpacity(0);
+  }
+  for (int g = 0; g < kMakeUpGirls; ++g) {
+    lips_[g] = {facePart(bodies[g], kUpperLip), facePart(bodies[g], kBareLip), facePart(bodies[g], kBareUpperLip)};
+    need(lips_[g].bare.get());
+    need(lips_[g].bareUpper.get());
+    setOpacity(need(lips_[g].upper.get()), 0);
+  }
+
+  Node* grid = need(findNode(root, "grid"));
+  grid_ = grid;
+  if (!grid) return false;
+  grid->setLocalZOrder(3);
+  pageNext_ = need(findNode(grid, "girdbtn1"));
+  pagePrev_ = need(findNode(grid, "girdbtn2"));
+  for (int c = 0; c < kCategoryCount; ++c) {
+    for (int n = 0; n < kItemsPerCategory; ++n) {
+      Ptr<Sprite> thumb = Sprite::create(itemPicture(c, n, true));
+      thumb->setName("thumb" + std::to_string(n + 1));
+      thumb->setPosition(kSlots[n % kItemsPerPage]);
+      thumb->setTag(n);
+      thumb->setScale(kThumbScale);
+      thumbs_[c][n / kItemsPerPage][n % kItemsPerPage] = thumb.get();
+      grid->addChild(thumb, 2);
+    }
+  }
+  return complete;
+}
+
+int MakeUpKit::categoryAt(int girl, const Touch& touch) const {
+  for (int c = 0; c < kCategoryCount; ++c) {
+    if (kCategories[c].girl == girl && isShownAndTouched(buttons_[c].get(), touch)) return c;
+  }
+  return -1;
+}
+
+void MakeUpKit::openCategory(int category) {
+  currentCategory_ = category;
+  if (Node* grid = grid_.get()) grid->setVisible(true);
+  gridFun();
+  layer_->playEffect(kClick);
+  parkTools();
+  itemPickArmed_ = true;
+}
+
+bool MakeUpKit::page(const Touch& touch) {
+  int step = 0;
+  if (isShownAndTouched(pageNext_.get(), touch)) {
+    step = 1;
+  } else if (isShownAndTouched(pagePrev_.get(), touch)) {
+    step = kPageCount - 1;
+  }
+  if (step == 0) return false;
+  currentPage_ = (currentPage_ + step) % kPageCount;
+  gridFun();
+  return true;
+}
+
+void MakeUpKit::pickItem(const Touch& touch, Vec2 point) {
+  if (!itemPickArmed_) return;
+  for (int p = 0; p < kPageCount; ++p) {
+    for (int s = 0; s < kItemsPerPage; ++s) {
+      if (!isShownAndTouched(thumbs_[currentCategory_][p][s].get(), touch)) continue;
+      const int item = p * kItemsPerPage + s;
+      itemPickArmed_ = false;
+      prepare(currentCategory_);
+      layer_->playEffect("sounds/MakeUp/" + std::to_string(draw(4)) + ".mp3");
+      updateTexture(currentCategory_, item, point);
+      return;
+    }
+  }
+}
+
+void MakeUpKit::prepare(int category) {
+  const MakeUpCategory& row = kCategories[category];
+  if (row.tool.empty()) return;
+  setOpacity(targets_[category].get(), 0);
+  if (row.lips) {
+    setOpacity(lips_[row.girl].upper.get(), 0);
+    setOpacity(lips_[row.girl].bare.get(), 255);
+    setOpacity(lips_[row.girl].bareUpper.get(), 255);
+  }
+  moveTool(row.tool, row.toolReady, 0.5);
+  if (!row.pair.empty()) moveTool(row.pair, row.pairReady, 0.5);
+  pulse(tool(row.tool));
+  toolReady_[category] = true;
+}
+
+void MakeUpKit::updateTexture(int category, int item, Vec2 touchPoint) {
+  Node* target = targets_[category].get();
+  if (!target || !target->parent()) return;
+  const Vec2 destination = layer_->convertToNodeSpace(target->parent()->convertToWorldSpace(target->position()));
+  gridFunOut();
+
+  if (ParticleSystem* trail = effects_.move.get()) {
+    trail->resetSystem();
+    trail->setPosition(touchPoint);
+    trail->stopAllActions();
+    trail->runAction(sequence({moveTo(kFlightSeconds, destination), call([trail] { trail->stopSystem(); })}));
+  }
+  Ptr<Sprite> flying = Sprite::create(itemPicture(category, item));
+  flying->setName("flyingItem");
+  flying->setPosition(touchPoint);
+  flying->setScale(0.5);
+  layer_->addChild(flying, 5);
+  Sprite* picture = flying.get();
+  picture->runAction(sequence(
+      {easeCubicInOut(spawn({moveTo(kFlightSeconds, destination), scaleTo(kFlightSeconds, 0.5)})),
+       call([this, category, item, picture] { arrive(category, item, picture); })}));
+}
+
+// category and item are the pick's, whatever has been opened or picked since.
+void MakeUpKit::arrive(int category, int item, Sprite* flying) {
+  const MakeUpCategory& row = kCategories[category];
+  if (Sprite* target = targets_[category].get()) {
+    target->setImage(itemPicture(category, item));
+    target->setVisible(true);
+  }
+  layer_->playEffect("sounds/DressUpselection.mp3");
+  flying->removeFromParent();
+  playExpression();
+  if (ParticleSystem* stars = effects_.dressStar.get()) stars->resetSystem();
+  if (row.lips) {
+    if (Sprite* upper = lips_[row.girl].upper.get()) {
+      upper->setImage("MakeUp/lipgirl" + std::to_string(row.girl + 1) + "/" + std::to_string(item + 1) + ".png");
+    }
+  }
+}
+
+void MakeUpKit::pickUpTool(const Touch& touch, Vec2 point) {
+  if (isHolding()) return;
+  for (int c = 0; c < kCategoryCount; ++c) {
+    Node* held = tool(kCategories[c].tool);
+    if (!toolReady_[c] || !held || !held->boundingBox().contains(point)) continue;
+    layer_->playEffect(kClick);
+    settle(held);
+    held_ = c;
+    heldTouch_ = touch.id;
+    if (Sprite* hand = effects_.handPointer.get()) hand->setVisible(true);
+    return;
+  }
+}
+
+void MakeUpKit::rub(const Touch& touch, Vec2 point) {
+  if (ParticleSystem* trail = effects_.tap.get()) trail->setPosition(point);
+  if (!isHolding() || touch.id != heldTouch_) return;
+  const int c = held_;
+  Node* held = tool(kCategories[c].tool);
+  if (!held) return;
+  held->setPosition(point);
+  if (!meets(held, zone_.get())) return;
+  if (Sprite* hand = effects_.handPointer.get()) hand->setVisible(false);
+  if (ParticleSystem* stars = effects_.star.get(); stars && !stars->isActive()) stars->resetSystem();
+  if (!rubSoundOn_) {
+    rubSoundOn_ = true;
+    layer_->playEffect("sounds/MakeUp/rub.mp3", true);
+  }
+  Node* target = targets_[c].get();
+  if (target && target->opacity() <= kRubFull) {
+    stepColour(c);
+  } else {
+    complete(c);
+  }
+}
+
+void MakeUpKit::stepColour(int category) {
+  const MakeUpCategory& row = kCategories[category];
+  addOpacity(targets_[category].get(), row.step);
+  if (!row.lips) return;
+  addOpacity(lips_[row.girl].upper.get(), row.step);
+  addOpacity(lips_[row.girl].bare.get(), -1);
+  addOpacity(lips_[row.girl].bareUpper.get(), -1);
+}
+
+void MakeUpKit::complete(int category) {
+  const MakeUpCategory& row = kCategories[category];
+  layer_->stopAllEffect();
+  rubSoundOn_ = false;
+  if (ParticleSystem* stars = effects_.star.get()) stars->stopSystem();
+  toolReady_[category] = false;
+  held_ = -1;
+  if (row.lips) {
+    setOpacity(lips_[row.girl].upper.get(), 255);
+    setOpacity(lips_[row.girl].bare.get(), 0);
+    setOpacity(lips_[row.girl].bareUpper.get(), 0);
+  }
+  playExpression();
+  layer_->playEffect(std::string(row.completionSound));
+  for (const auto& burst : {effects_.end, effects_.dressStar}) {
+    if (ParticleSystem* particles = burst.get()) particles->resetSystem();
+  }
+  setOpacity(targets_[category].get(), 255);
+
+  Node* held = tool(row.tool);
+  if (!held) return;
+  if (row.sendAway == SendAway::Park) {
+    moveTool(row.tool, parkingPlace(row.tool), 0.25);
+    return;
+  }
+  settle(held);
+  held->runAction(sequence({moveTo(0.5, row.toolReady), delay(0.5), call([this, category] {
+                              const MakeUpCategory& done = kCategories[category];
+                              moveTool(done.tool, parkingPlace(done.tool), 0.25);
+                              if (!done.pair.empty()) moveTool(done.pair, parkingPlace(done.pair), 0.25);
+                            })}));
+}
+
+void MakeUpKit::release(const Touch& touch) {
+  if (ParticleSystem* trail = effects_.tap.get()) trail->stopSystem();
+  if (isHolding() && touch.id == heldTouch_) letGo();
+}
+
+void MakeUpKit::letGo() {
+  if (!isHolding()) return;
+  const MakeUpCategory& row = kCategories[held_];
+  held_ = -1;
+  rubSoundOn_ = false;
+  if (ParticleSystem* stars = effects_.star.get()) stars->stopSystem();
+  layer_->stopAllEffect();
+  Node* held = tool(row.tool);
+  if (!held) return;
+  moveTool(row.tool, row.toolReady, 0.5);
+  held->runAction(sequence({delay(0.25), call([this, held] { layer_->scaleUpDown(held, 0.3, 1.1, 1.0); })}));
+}
+
+void MakeUpKit::closeGrid() {
+  gridFunOut();
+  itemPickArmed_ = false;
+}
+
+void MakeUpKit::parkTools() {
+  for (const ToolPlace& place : kToolPlaces) moveTool(place.node, place.park, 0.25);
+  toolReady_.fill(false);
+  held_ = -1;
+}
+
+void MakeUpKit::gridFun() {
+  hideThumbs();
+  layer_->stopAllEffect();
+  for (auto& thumb : thumbs_[currentCategory_][currentPage_]) {
+    if (Sprite* sprite = thumb.get()) sprite->setVisible(true);
+  }
+}
+
+void MakeUpKit::gridFunOut() {
+  hideThumbs();
+  if (Node* grid = grid_.get()) grid->setVisible(false);
+}
+
+void MakeUpKit::hideThumbs() {
+  for (auto& category : thumbs_) {
+    for (auto& page : category) {
+      for (auto& thumb : page) {
+        if (Sprite* sprite = thumb.get()) sprite->setVisible(false);
+      }
+    }
+  }
+}
+
+Node* MakeUpKit::tool(std::string_view name) const {
+  for (std::size_t i = 0; i < kToolPlaces.size(); ++i) {
+    if (kToolPlaces[i].node == name) return tools_[i].get();
+  }
+  return nullptr;
+}
+
+void MakeUpKit::settle(Node* node) {
+  if (!node) return;
+  node->stopAllActions();
+  node->setScale(1);
+}
+
+void MakeUpKit::moveTool(std::string_view name, Vec2 to, double seconds) const {
+  Node* node = tool(name);
+  if (!node) return;
+  settle(node);
+  node->runAction(moveTo(seconds, to));
+}
+
+void MakeUpKit::pulse(Node* node) {
+  if (node) layer_->scaleUpDown(node, 0.3, 1.1, 1.0);
+}
+
+void MakeUpKit::playExpression() { layer_->playEffect("sounds/expressions/" + std::to_string(draw(9)) + ".mp3"); }
+
+}  // namespace game

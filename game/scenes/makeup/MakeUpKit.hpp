@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/event/events.hpp"
+#include "engine/nodes/particle_system.hpp"
+#include "engine/nodes/sprite.hpp"
+#include "engine/scene/node.hpp"
+#include "game/foundation/loadAd.hpp"
+#include "game/scenes/makeup/MakeUpCategories.hpp"
+
+namespace game {
+
+// The effects that the scene creates in code and the kit plays.
+struct MakeUpEffects {
+  engine::Weak<engine::ParticleSystem> star;       // over the face while a tool rubs
+  engine::Weak<engine::ParticleSystem> dressStar;  // an item lands, a colour is done
+  engine::Weak<engine::ParticleSystem> end;        // a colour is done
+  engine::Weak<engine::ParticleSystem> tap;        // follows the finger
+  engine::Weak<engine::ParticleSystem> move;       // flies with a picked item
+  engine::Weak<engine::Sprite> handPointer;        // points at the face while a tool is held
+};
+
+// The play of the make-up scene, reading kCategories: the paged grid of item
+// thumbnails, the flight of a picked item onto its face part, and the tools
+// that are rubbed over the face until the colour is fully shown.
+//
+// One category is open at a time and at most one tool is ready: parking the
+// tools (opening a category, a girl switch) clears every ready and held flag.
+// Only the touch that picked a tool moves or releases it. Points are in the
+// layer's space, which is the scene file's root space.
+class MakeUpKit {
+ public:
+  // Looks up the grid, the face parts of both bodies, the tools and the zone
+  // below root, sets the starting opacities, parks the tools and builds the
+  // grid. layer runs the flights, sounds and pulses and outlives the kit.
+  // False when a node is missing (each one is logged).
+  bool build(loadAd& layer, engine::Node* root, const std::array<engine::Node*, kMakeUpGirls>& bodies);
+  void setEffects(MakeUpEffects effects) { effects_ = std::move(effects); }
+
+  // The category whose button is shown under the touch, of that girl only; -1 for none.
+  int categoryAt(int girl, const engine::Touch& touch) const;
+  // Shows the category's current page, parks the tools and arms the item pick.
+  void openCategory(int category);
+  // Pages the open grid when one of its paging buttons is touched; whether one was.
+  bool page(const engine::Touch& touch);
+  // Picks the shown thumbnail under the touch, if the pick is armed.
+  void pickItem(const engine::Touch& touch, engine::Vec2 point);
+  // Takes up the ready tool under point for this touch.
+  void pickUpTool(const engine::Touch& touch, engine::Vec2 point);
+  // The held tool follows its touch; over the face each move rubs the colour in.
+  void rub(const engine::Touch& touch, engine::Vec2 point);
+  // The touch ends: its tool goes back to its ready place and pulses again.
+  void release(const engine::Touch& touch);
+  // Lets the held tool go, whichever touch holds it.
+  void letGo();
+
+  // Hides every thumbnail and the grid, and disarms the item pick.
+  void closeGrid();
+  // Every tool and pair to its parking place; no tool is ready or held after.
+  void parkTools();
+
+  // Shows only the thumbnails of the current page of the current category.
+  void gridFun();
+  // Hides every thumbnail, then the grid.
+  void gridFunOut();
+
+  bool isHolding() const { return held_ >= 0; }
+  engine::Node* targetPart(int category) const { return targets_[category].get(); }
+  engine::Node* gridNode() const { return grid_.get(); }
+
+ private:
+  struct LipLayers {
+    engine::Weak<engine::Sprite> upper, bare, bareUpper;
+  };
+
+  void prepare(int category);
+  void updateTexture(int category, int item, engine::Vec2 touchPoint);
+  void arrive(int category, int item, engine::Sprite* flying);
+  void complete(int category);
+  void stepColour(int category);
+  void hideThumbs();
+  engine::Node* tool(std::string_view name) const;
+  // Stops a tool's moves and pulses and gives it back its rest scale.
+  static void settle(engine::Node* node);
+  void moveTool(std::string_view name, engine::Vec2 to, double seconds) const;
+  void pulse(engine::Node* node);
+  void playExpression();
+
+  loadAd* layer_ = nullptr;
+  MakeUpEffects effects_;
+  engine::Weak<engine::Node> grid_, pageNext_, pagePrev_, zone_;
+  std::array<engine::Weak<engine::Node>, kToolPlaces.size()> tools_;
+  std::array<engine::Weak<engine::Node>, kCategoryCount> buttons_;
+  std::array<engine::Weak<engine::Sprite>, kCategoryCount> targets_;
+  std::array<LipLayers, kMakeUpGirls> lips_;
+  engine::Weak<engine::Sprite> thumbs_[kCategoryCount][kPageCount][kItemsPerPage];
+
+  int currentCategory_ = 0;
+  int currentPage_ = 0;
+  bool itemPickArmed_ = false;
+  std::array<bool, kCategoryCount> toolReady_ = {};
+  // The category whose tool is held, and the touch that holds it.
+  int held_ = -1;
+  int heldTouch_ = 0;
+  bool rubSoundOn_ = false;
+};
+
+// "MakeUp/3/5.png": the full picture of item 4 of category 2; small for its thumbnail.
+std::string itemPicture(int category, int item, bool small = false);
+
+}  // namespace game

@@ -1,0 +1,3 @@
+target_sources(glimmora_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/GamePlaySceneMakeUp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MakeUpKit.cpp)
