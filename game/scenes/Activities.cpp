@@ -5,6 +5,7 @@
 
 #include "engine/base/log.hpp"
 #include "game/foundation/Animations.hpp"
+#include "game/scenes/handspa/GamePlaySceneHandSpa.hpp"
 #include "game/scenes/makeup/GamePlaySceneMakeUp.hpp"
 
 namespace game {
@@ -13,6 +14,7 @@ namespace {
 // Each activity scene adds its row here, as {number, &Scene::createScene};
 // the dress-up answers to both 4 and 5.
 const std::vector<Activity> kGameActivities = {
+    {2, &GamePlaySceneHandSpa::createScene},
     {3, &GamePlaySceneMakeUp::createScene},
 };
 

@@ -11,13 +11,14 @@ W = 4.0
 NAILS = ((96, 78), (136, 54), (176, 50), (214, 62))   # finger tips of the hand, left to right
 
 
-def leg(g) -> Svg:
-    """A leg lying across the picture, knee on the left, foot on the right."""
+def leg(g, hairs: bool = True) -> Svg:
+    """A leg lying across the picture, knee on the left, foot on the right; the
+    hand spa lays its hairs on as pictures of their own."""
     svg = Svg(560, 200)
     svg.add(path("M10,40 Q160,20 330,60 Q430,80 470,96 Q540,110 548,140 Q548,176 500,176 "
                  "Q420,176 330,150 Q160,120 10,160Z", fill=g.skin, width=W),
             path("M470,100 Q520,120 520,150", fill=None, stroke=g.skin_shade, width=W))
-    for x in range(60, 420, 34):   # fine hairs for the wax to take away
+    for x in range(60, 420, 34) if hairs else ():   # fine hairs for the wax to take away
         svg.add(path(f"M{x},{64 + (x % 3) * 8} l6,-8", fill=None, stroke=g.skin_shade, width=2))
     return svg
 
@@ -46,10 +47,11 @@ def hand(g) -> Svg:
     return svg
 
 
-def nails(g, colour=None, grown=False) -> Svg:
-    """The nail layer over `hand`: long tips to cut, or polish of a colour."""
+def nails(g, colour=None, grown=False, which=range(len(NAILS))) -> Svg:
+    """The nail layer over `hand`: long tips to cut, or polish of a colour, on
+    the nails of the given indices."""
     svg = Svg(300, 320)
-    for x, top in NAILS:
+    for x, top in (NAILS[i] for i in which):
         if grown:
             svg.add(path(f"M{x - 12},{top + 14} Q{x - 14},{top - 22} {x},{top - 26} Q{x + 14},{top - 22} "
                          f"{x + 12},{top + 14}Z", fill=PALETTE["cream"], width=2.5))
