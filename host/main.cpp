@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kBadInput = 2;
 constexpr int kFailure = 1;
+// The window's icon, among the sizes that the installation gives the desktop.
+constexpr const char* kIcon = "icons/glimmora-256.png";
 
 int fail(int status, const std::string& message) {
   std::fprintf(stderr, "glimmora: %s\n", message.c_str());
@@ -82,7 +84,8 @@ int runHeadless(engine::Application& app, engine::FrameRunner& runner, const hos
 }
 
 int runWindow(engine::Application& app, engine::FrameRunner& runner, const host::HostPeer& peer,
-              const engine::WindowOptions& options) {
+              engine::WindowOptions options) {
+  options.iconPath = engine::FileUtils::instance().assetRoot() + "/" + kIcon;
   std::string error;
   const auto window = engine::Window::create(options, &error);
   if (!window) return finish(fail(kFailure, "cannot open a window: " + error));

@@ -34,14 +34,19 @@ TEST_F(RenderDraw, SpriteLandsUprightWhereItsPositionSaysOnEveryTargetSize) {
       {{190, 160}, kRed},   {{210, 160}, kGreen}, {{190, 140}, kBlue},  {{210, 140}, kWhite},
       {{170, 150}, kBlack}, {{230, 150}, kBlack}, {{200, 120}, kBlack}, {{200, 180}, kBlack},
   };
-  // The second and third stretch the axes unequally.
-  for (auto [w, h] : {std::pair{960, 640}, std::pair{480, 320}, std::pair{1200, 320}, std::pair{320, 640}}) {
-    SCOPED_TRACE(testing::Message() << w << "x" << h);
-    auto renderer = FrameRenderer::createSoftware(w, h);
+  // The last two are of another shape: the picture keeps its own, with bars,
+  // and the capture holds the picture alone.
+  const struct {
+    int width, height;
+    int pictureWidth, pictureHeight;
+  } targets[] = {{960, 640, 960, 640}, {480, 320, 480, 320}, {1200, 320, 480, 320}, {320, 640, 320, 213}};
+  for (const auto& t : targets) {
+    SCOPED_TRACE(testing::Message() << t.width << "x" << t.height);
+    auto renderer = FrameRenderer::createSoftware(t.width, t.height);
     ASSERT_TRUE(renderer);
     const Image frame = shoot(*renderer);
-    ASSERT_EQ(frame.width, w);
-    ASSERT_EQ(frame.height, h);
+    ASSERT_EQ(frame.width, t.pictureWidth);
+    ASSERT_EQ(frame.height, t.pictureHeight);
     for (const Probe& p : probes) {
       EXPECT_TRUE(near(at(frame, p.design), p.expected)) << "at " << p.design.x << "," << p.design.y;
     }

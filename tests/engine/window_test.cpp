@@ -1,4 +1,4 @@
-// The window's exact-fit mapping and its frame pacing.
+// The window's letterboxed exact-fit mapping and its frame pacing.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,7 +9,28 @@
 
 using namespace engine;
 
-TEST(WindowToDesign, StretchesBothAxesAndTurnsYUp) {
+TEST(Letterbox, KeepsTheDesignShapeCentredWithBars) {
+  const struct {
+    Size window;
+    Rect picture;
+  } cases[] = {
+      {{960, 640}, {{0, 0}, {960, 640}}},
+      {{480, 320}, {{0, 0}, {480, 320}}},
+      {{1920, 1080}, {{150, 0}, {1620, 1080}}},   // wide: bars left and right
+      {{800, 800}, {{0, 400.0 / 3}, {800, 1600.0 / 3}}},  // tall: bars above and below
+      {{0, 0}, {}},                                // a window with no area yet
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.window.width << "x" << c.window.height);
+    const Rect r = letterbox(c.window, {960, 640});
+    EXPECT_DOUBLE_EQ(r.minX(), c.picture.minX());
+    EXPECT_DOUBLE_EQ(r.minY(), c.picture.minY());
+    EXPECT_DOUBLE_EQ(r.size.width, c.picture.size.width);
+    EXPECT_DOUBLE_EQ(r.size.height, c.picture.size.height);
+  }
+}
+
+TEST(WindowToDesign, MapsThroughThePictureAndTurnsYUp) {
   const struct {
     Vec2 window;
     Size windowSize;
@@ -18,8 +39,9 @@ TEST(WindowToDesign, StretchesBothAxesAndTurnsYUp) {
       {{0, 0}, {480, 320}, {0, 640}},         // top-left corner
       {{480, 320}, {480, 320}, {960, 0}},     // bottom-right corner
       {{240, 80}, {480, 320}, {480, 480}},    // half across, a quarter down
-      {{250, 125}, {1000, 500}, {240, 480}},  // wider than design: x and y stretch differently
-      {{0.5, 0.25}, {1, 1}, {480, 480}},      // a normalised finger position
+      {{250, 125}, {1000, 500}, {160, 480}},  // a wide window: the picture starts 125 in
+      {{50, 250}, {1000, 500}, {0, 320}},     // on the left bar: the picture's left edge
+      {{400, 20}, {800, 800}, {480, 640}},    // on the top bar: the picture's top edge
       {{10, 10}, {0, 0}, {0, 0}},             // a window with no area yet
   };
   for (const auto& c : cases) {

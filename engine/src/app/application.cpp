@@ -1,5 +1,7 @@
 #include "engine/app/application.hpp"
 
+#include "engine/audio/audio_engine.hpp"
+
 namespace engine {
 namespace {
 Application* current = nullptr;
@@ -10,5 +12,15 @@ Application::~Application() {
   if (current == this) current = nullptr;
 }
 Application* Application::instance() { return current; }
+
+void enterBackground(Application& app) {
+  AudioEngine::instance().pauseAll();
+  app.applicationDidEnterBackground();
+}
+
+void enterForeground(Application& app) {
+  app.applicationWillEnterForeground();
+  AudioEngine::instance().resumeAll();
+}
 
 }  // namespace engine

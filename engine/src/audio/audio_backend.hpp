@@ -27,6 +27,9 @@ class AudioBackend {
   virtual bool playEffect(const std::string& path, const EffectParams& params, EffectId id) = 0;
   virtual void stopEffect(EffectId id) = 0;
   virtual void stopAllEffects() = 0;
+  // Music and effects hold where they are, and go on.
+  virtual void pause() = 0;
+  virtual void resume() = 0;
 };
 
 std::unique_ptr<AudioBackend> createSilentBackend();

@@ -30,12 +30,26 @@ bool AudioEngine::openDevice() {
   backend_ = std::move(mixer);
   backend_->setMusicVolume(musicVolume_);
   device_ = true;
+  paused_ = false;
   return true;
 }
 
 void AudioEngine::closeDevice() {
   backend_ = createSilentBackend();
   device_ = false;
+  paused_ = false;
+}
+
+void AudioEngine::pauseAll() {
+  if (paused_) return;
+  paused_ = true;
+  backend_->pause();
+}
+
+void AudioEngine::resumeAll() {
+  if (!paused_) return;
+  paused_ = false;
+  backend_->resume();
 }
 
 void AudioEngine::reportUnplayable(std::string_view file, std::string_view why) {

@@ -17,6 +17,8 @@ class SilentBackend : public AudioBackend {
   bool playEffect(const std::string&, const EffectParams&, EffectId) override { return true; }
   void stopEffect(EffectId) override {}
   void stopAllEffects() override {}
+  void pause() override {}
+  void resume() override {}
 
  private:
   bool musicPlaying_ = false;

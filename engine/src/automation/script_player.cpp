@@ -53,8 +53,8 @@ void ScriptPlayer::run(const ScriptLine& line) {
                    dispatcher().keyReleased(key.key);
                  },
                  [this](const LifecycleAction& lifecycle) {
-                   if (lifecycle.change == LifecycleChange::Background) app_.applicationDidEnterBackground();
-                   else app_.applicationWillEnterForeground();
+                   if (lifecycle.change == LifecycleChange::Background) enterBackground(app_);
+                   else enterForeground(app_);
                  },
                  [](const HostAction& host) { deliverHostMessage(host.text); },
                  [&line](const ScreenshotAction& shot) {

@@ -26,4 +26,10 @@ class Application {
   virtual void applicationWillEnterForeground() {}
 };
 
+// The host's side of the player leaving the game (the window loses focus or is
+// minimised, a script says so) and coming back: the device's sound holds while
+// the application is away, and the application hears each change.
+void enterBackground(Application& app);
+void enterForeground(Application& app);
+
 }  // namespace engine

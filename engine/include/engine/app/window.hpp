@@ -16,13 +16,18 @@ struct WindowOptions {
   int height = 640;
   // Fills the desktop instead (the size is then ignored).
   bool fullscreen = false;
+  // PNG shown as the window's icon; empty or unreadable: the desktop's default.
+  std::string iconPath = {};
 };
 
 // The desktop window: turns mouse and touch input into single touches in design
 // coordinates (the mouse is touch id 0, each finger its own id from 1), the back
 // keys (Escape, Backspace, the Android back key) into KeyCode::Back, minimise or
-// focus loss into enter-background and restore or focus gain into
-// enter-foreground. It keeps the director's frame size equal to its pixel size.
+// focus loss into enterBackground() and restore or focus gain into
+// enterForeground(); F11 and Alt+Enter switch between window and full screen.
+// The picture keeps the design's aspect ratio, with bars beside or above it
+// (letterbox()); a touch that starts on a bar is not the game's. It keeps the
+// director's frame size equal to the picture's size in pixels.
 class Window {
  public:
   // Null with a reason in error when no window can be opened (no display).
@@ -32,13 +37,19 @@ class Window {
   // Handles pending input and window events; false once the window was closed.
   virtual bool pollEvents(Application& app) = 0;
   virtual Size pixelSize() const = 0;
+  virtual bool isFullscreen() const = 0;
   // The platform's window handle, for the renderer.
   virtual void* nativeHandle() const = 0;
 };
 
-// Exact fit: a point in window space (origin top-left, y down, in the units of
-// windowSize) to design space (origin bottom-left, y up), both axes stretched
-// independently.
+// Where the picture goes in a window of windowSize: the largest rectangle of the
+// design's aspect ratio, centred (origin top-left, in the units of windowSize).
+Rect letterbox(Size windowSize, Size designSize);
+
+// A point in window space (origin top-left, y down, in the units of windowSize)
+// to design space (origin bottom-left, y up) through the letterboxed picture,
+// its axes stretched independently (exact fit); a point on a bar lands on the
+// picture's nearest edge.
 Vec2 windowToDesign(Vec2 point, Size windowSize, Size designSize);
 
 // Paces a frame loop against the platform's tick counter.

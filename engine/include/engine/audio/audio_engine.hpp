@@ -48,6 +48,12 @@ class AudioEngine {
   void stopEffect(EffectId id);
   void stopAllEffects();
 
+  // Holds the device's sound where it is, for a game the player has left (its
+  // window lost focus), and lets it go on from there.
+  void pauseAll();
+  void resumeAll();
+  bool isPaused() const { return paused_; }
+
  private:
   AudioEngine();
   // Full path of a sound name, or empty (logged once) when there is none.
@@ -56,6 +62,7 @@ class AudioEngine {
 
   std::unique_ptr<AudioBackend> backend_;
   bool device_ = false;
+  bool paused_ = false;
   double musicVolume_ = 1;
   EffectId lastId_ = 0;
   std::set<std::string, std::less<>> reported_;

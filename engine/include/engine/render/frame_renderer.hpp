@@ -21,7 +21,9 @@ struct FrameStats {
 
 // Draws the director's running scene into a target through SDL_Renderer:
 // a software surface when headless, the window's accelerated renderer otherwise.
-// The design area (960 x 640) is stretched over the whole target (exact fit).
+// The design area (960 x 640) is stretched over the largest area of its aspect
+// ratio on the target (exact fit inside it), with black bars beside or above;
+// captures hold that area only.
 // Each engine Texture is uploaded once per FrameRenderer, on first use, and its
 // copy is released after the Texture is destroyed.
 class FrameRenderer {

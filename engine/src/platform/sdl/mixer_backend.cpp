@@ -113,6 +113,14 @@ class MixerBackend : public AudioBackend {
     }
   }
   void stopAllEffects() override { Mix_HaltChannel(-1); }
+  void pause() override {
+    Mix_PauseMusic();
+    Mix_Pause(-1);
+  }
+  void resume() override {
+    Mix_ResumeMusic();
+    Mix_Resume(-1);
+  }
 
  private:
   struct MusicFree {

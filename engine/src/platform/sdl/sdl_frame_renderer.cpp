@@ -44,11 +44,14 @@ class SdlFrameRenderer final : public FrameRenderer {
   void setOverlay(std::function<void(Renderer&)> draw) override { overlay_ = std::move(draw); }
 
  private:
+  // The picture without the bars around it.
   std::optional<Image> readBack() {
+    const SDL_Rect picture = sdl::pictureIn(target_, Director::instance().designSize());
     Image image;
-    SDL_GetRendererOutputSize(target_, &image.width, &image.height);
+    image.width = picture.w;
+    image.height = picture.h;
     image.rgba.resize(std::size_t(image.width) * image.height * 4);
-    if (SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) != 0) {
+    if (SDL_RenderReadPixels(target_, &picture, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) != 0) {
       logError("capture", std::string("cannot read the frame back: ") + SDL_GetError());
       return std::nullopt;
     }

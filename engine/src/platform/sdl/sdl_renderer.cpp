@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/window.hpp"
+
 namespace engine::sdl {
 namespace {
 
@@ -11,6 +13,18 @@ SDL_BlendMode toSdl(BlendMode mode) {
 }
 
 SDL_FPoint toPoint(Vec2 p) { return {float(p.x), float(p.y)}; }
+
+}  // namespace
+
+SDL_Rect pictureIn(SDL_Renderer* target, Size design) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(target, &w, &h);
+  const Rect picture = letterbox({double(w), double(h)}, design);
+  return {int(std::lround(picture.minX())), int(std::lround(picture.minY())), int(std::lround(picture.size.width)),
+          int(std::lround(picture.size.height))};
+}
+
+namespace {
 
 SDL_Texture* makeWhite(SDL_Renderer* target) {
   SDL_Texture* white = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
@@ -31,13 +45,16 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::beginFrame(Size design) {
   textures_.releaseDead();
   stats_ = {};
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(target_, &w, &h);
+  picture_ = pictureIn(target_, design);
+  const double w = picture_.w, h = picture_.h;
   // Design y points up and pixel rows go down.
-  designToPixels_ = {w / design.width, 0, 0, -h / design.height, 0, double(h)};
+  designToPixels_ = {w / design.width, 0, 0, -h / design.height, double(picture_.x), double(picture_.y) + h};
   pixelsPerPoint_ = h / design.height;
+  // The bars stay black: nothing of the scene is drawn outside the picture.
+  SDL_RenderSetClipRect(target_, nullptr);
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
   SDL_RenderClear(target_);
+  SDL_RenderSetClipRect(target_, &picture_);
 }
 
 void SdlRenderer::endFrame() {

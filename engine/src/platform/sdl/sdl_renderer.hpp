@@ -11,6 +11,9 @@
 
 namespace engine::sdl {
 
+// Where the design area goes on target's output: letterboxed, in whole pixels.
+SDL_Rect pictureIn(SDL_Renderer* target, Size design);
+
 // The Renderer over an SDL_Renderer, which it does not own. Quads are gathered
 // into one SDL_RenderGeometry call for as long as texture and blend mode stay
 // the same.
@@ -21,7 +24,8 @@ class SdlRenderer final : public Renderer {
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-  // Clears the target and stretches design (points) over its whole output.
+  // Clears the target and stretches design (points) over the picture, the
+  // largest area of its aspect ratio on the output; the bars stay black.
   void beginFrame(Size design);
   // Sends what is still gathered.
   void endFrame();
@@ -45,6 +49,7 @@ class SdlRenderer final : public Renderer {
   // Fills are drawn as this 1 x 1 white picture tinted: SDL's software renderer
   // ignores additive blending for untextured rectangles.
   SDL_Texture* white_;
+  SDL_Rect picture_{};
   Affine designToPixels_;
   double pixelsPerPoint_ = 1;  // vertical, for rasterising text sharply
   BlendMode blend_ = BlendMode::Normal;

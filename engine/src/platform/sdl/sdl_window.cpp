@@ -1,11 +1,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/app/application.hpp"
 #include "engine/app/window.hpp"
+#include "engine/base/log.hpp"
 #include "engine/event/event_dispatcher.hpp"
+#include "engine/render/image.hpp"
 #include "engine/scene/director.hpp"
 
 namespace engine {
@@ -28,9 +32,7 @@ KeyCode keyCodeFor(SDL_Keycode key) {
 
 class SdlWindow final : public Window {
  public:
-  explicit SdlWindow(SDL_Window* window) : window_(window), id_(SDL_GetWindowID(window)) {
-    Director::instance().setFrameSize(pixelSize());
-  }
+  explicit SdlWindow(SDL_Window* window) : window_(window), id_(SDL_GetWindowID(window)) { followSize(); }
   ~SdlWindow() override {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -47,6 +49,8 @@ class SdlWindow final : public Window {
     SDL_GetWindowSizeInPixels(window_, &w, &h);
     return {double(w), double(h)};
   }
+
+  bool isFullscreen() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
   void* nativeHandle() const override { return window_; }
 
@@ -86,9 +90,15 @@ class SdlWindow final : public Window {
       case SDL_WINDOWEVENT_FOCUS_LOST: setBackground(true, app); break;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_FOCUS_GAINED: setBackground(false, app); break;
-      case SDL_WINDOWEVENT_SIZE_CHANGED: Director::instance().setFrameSize(pixelSize()); break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED: followSize(); break;
       default: break;
     }
+  }
+
+  // The director draws the picture, not the bars around it.
+  void followSize() {
+    const Size picture = letterbox(pixelSize(), designSize()).size;
+    Director::instance().setFrameSize({std::round(picture.width), std::round(picture.height)});
   }
 
   // Minimising usually also loses focus: each change reaches the application once.
@@ -97,9 +107,9 @@ class SdlWindow final : public Window {
     background_ = background;
     if (background) {
       cancelTouches();
-      app.applicationDidEnterBackground();
+      enterBackground(app);
     } else {
-      app.applicationWillEnterForeground();
+      enterForeground(app);
     }
   }
 
@@ -117,6 +127,7 @@ class SdlWindow final : public Window {
     if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
     const Vec2 p = mouseToDesign(event.x, event.y);
     if (event.type == SDL_MOUSEBUTTONDOWN && !mouseDown_) {
+      if (!onPicture(event.x, event.y)) return;
       mouseDown_ = true;
       dispatcher().touchBegan(kMouseTouch, p);
     } else if (event.type == SDL_MOUSEBUTTONUP && mouseDown_) {
@@ -125,9 +136,13 @@ class SdlWindow final : public Window {
     }
   }
 
+  // Finger positions are fractions of the window.
   void handleFinger(const SDL_TouchFingerEvent& event) {
-    const Vec2 p = windowToDesign({event.x, event.y}, {1, 1}, designSize());
+    const Size window = windowSize();
+    const Vec2 at{event.x * window.width, event.y * window.height};
+    const Vec2 p = windowToDesign(at, window, designSize());
     if (event.type == SDL_FINGERDOWN) {
+      if (!letterbox(window, designSize()).contains(at)) return;
       const int id = freeFingerId();
       fingers_[event.fingerId] = {id, p};
       dispatcher().touchBegan(id, p);
@@ -154,7 +169,16 @@ class SdlWindow final : public Window {
     }
   }
 
+  static bool switchesFullscreen(const SDL_Keysym& key) {
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT));
+  }
+
   void handleKey(const SDL_KeyboardEvent& event) {
+    if (switchesFullscreen(event.keysym)) {
+      if (event.type == SDL_KEYDOWN && !event.repeat) toggleFullscreen();
+      return;
+    }
     if (event.repeat) return;
     const KeyCode key = keyCodeFor(event.keysym.sym);
     if (key == KeyCode::Unknown) return;
@@ -162,10 +186,25 @@ class SdlWindow final : public Window {
     else dispatcher().keyReleased(key);
   }
 
-  Vec2 mouseToDesign(int x, int y) const {
+  void toggleFullscreen() {
+    if (SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      logError("window", std::string("cannot switch full screen: ") + SDL_GetError());
+    }
+  }
+
+  // In screen units, as mouse positions are.
+  Size windowSize() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    return windowToDesign({double(x), double(y)}, {double(w), double(h)}, designSize());
+    return {double(w), double(h)};
+  }
+
+  bool onPicture(int x, int y) const {
+    return letterbox(windowSize(), designSize()).contains({double(x), double(y)});
+  }
+
+  Vec2 mouseToDesign(int x, int y) const {
+    return windowToDesign({double(x), double(y)}, windowSize(), designSize());
   }
 
   SDL_Window* window_;
@@ -179,6 +218,21 @@ class SdlWindow final : public Window {
   };
   std::map<SDL_FingerID, Finger> fingers_;
 };
+
+void setIcon(SDL_Window* window, const std::string& path) {
+  if (path.empty()) return;
+  std::optional<Image> icon = loadImage(path);
+  SDL_Surface* surface = icon ? SDL_CreateRGBSurfaceWithFormatFrom(icon->rgba.data(), icon->width, icon->height, 32,
+                                                                   icon->width * 4, SDL_PIXELFORMAT_RGBA32)
+                              : nullptr;
+  if (!surface) {
+    logInfo("window", "no window icon from " + path);
+    return;
+  }
+  // SDL keeps its own copy.
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
 
 }  // namespace
 
@@ -196,6 +250,7 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  setIcon(window, options.iconPath);
   return std::make_unique<SdlWindow>(window);
 }
 
