@@ -309,6 +309,22 @@ std::string readFile(const std::filesystem::path& path) {
   return text.str();
 }
 
+TEST_F(TimelineTest, ATrackFindsADirectChildBeforeADeeperNamesake) {
+  Node* tool = rig_->findDescendant("body");
+  auto deeper = Node::create();
+  deeper->setName("tool");
+  tool->addChild(deeper);
+  auto direct = Node::create();
+  direct->setName("tool");
+  rig_->addChild(direct);
+  auto t = run(R"({"animations": [{"name": "in", "from": 0, "to": 2}], "tracks": [{"node": "tool",
+      "property": "position", "keys": [{"frame": 0, "value": [7, 9]}]}]})");
+  ASSERT_TRUE(t);
+  t->play("in", false);
+  EXPECT_EQ(direct->position(), (Vec2{7, 9}));
+  EXPECT_EQ(deeper->position(), (Vec2{0, 0}));
+}
+
 TEST_F(TimelineTest, EveryPlayIsTracedAndAnUnknownNameChangesNothing) {
   auto t = run(kTwoRanges, "two.csb");
   const auto tracePath = root / "trace.jsonl";

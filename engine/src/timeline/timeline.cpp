@@ -116,7 +116,10 @@ void Timeline::bindTracks() {
   nodes_.assign(data_->tracks.size(), nullptr);
   for (std::size_t i = 0; i < data_->tracks.size(); ++i) {
     const TimelineTrack& track = data_->tracks[i];
-    Node* node = track.node.empty() ? root : root->findDescendant(track.node);
+    // A direct child wins over a deeper namesake (a tool beside a nested rig
+    // that has a part of the same name).
+    Node* node = track.node.empty() ? root : root->getChildByName(track.node);
+    if (!node) node = root->findDescendant(track.node);
     const std::string what = file_ + ": track '" + std::string(track.property->name) + "' of node '" + track.node + "'";
     if (!node) {
       log(LogPriority::Warn, kTag, what + ": no such node below '" + root->name() + "'; left out");

@@ -22,8 +22,9 @@ inline constexpr double kTimelineFramesPerSecond = 60;
 //
 // Time is counted in timeline frames, 60 a second: each 1/30 s director step
 // advances two. Tracks find their nodes by name below the node the timeline
-// runs on, the first time the timeline sets values; a track whose node is not
-// there is logged once and then left out.
+// runs on (a direct child of that name first, else the first one depth first),
+// the first time the timeline sets values; a track whose node is not there is
+// logged once and then left out.
 //
 // Which tracks move: playing a named animation moves only the tracks that have
 // a key inside its frame range, so that one file can hold animations for
