@@ -4,6 +4,7 @@
 #include "engine/automation/host_messages.hpp"
 #include "engine/automation/node_path.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/overloaded.hpp"
 #include "engine/event/event_dispatcher.hpp"
 #include "engine/render/frame_renderer.hpp"
 #include "engine/scene/director.hpp"
@@ -16,14 +17,6 @@ namespace {
 constexpr int kScriptTouch = 0;
 // "at" values are written in decimals that the frame clock only approximates.
 constexpr double kDueSlack = 1e-6;
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-// Spelled out for compilers without aggregate deduction (clang before 17).
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 EventDispatcher& dispatcher() { return Director::instance().eventDispatcher(); }
 

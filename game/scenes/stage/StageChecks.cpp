@@ -2,13 +2,12 @@
 
 #include <string_view>
 
-namespace game {
-namespace {
+#include "engine/base/overloaded.hpp"
 
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
+namespace game {
+
+using engine::Overloaded;
+namespace {
 
 void needNode(const StageCast &cast, std::string_view role, std::vector<std::string> &out) {
   if (!cast.node(role)) out.push_back("node \"" + std::string(role) + "\"");

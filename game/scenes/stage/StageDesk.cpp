@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/action/actions.hpp"
+#include "engine/base/overloaded.hpp"
 #include "engine/base/random.hpp"
 #include "engine/nodes/particle_system.hpp"
 #include "game/foundation/Animations.hpp"
@@ -23,11 +24,6 @@ constexpr int kStepsTag = 0x5701;
 constexpr int kReturnTag = 0x5702;
 constexpr int kMoveTag = 0x5703;
 constexpr int kFadeTag = 0x5704;
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
 
 std::uint8_t opacityOf(int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); }
 
