@@ -1,8 +1,17 @@
-// The make-up scene, played in this process from its first frame; the big
-// banner counts as closed half a second in, so touches count from 2 s on.
+// The make-up scene, played in this process from its first frame. The big
+// banner counts as closed half a second in, so touches count from the poll at
+// 2 s, and the categories of girl 1 and the girl-2 button from 2.5 s.
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
+#include "engine/render/image.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/timeline/scene_loader.hpp"
+#include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/SettingsKeys.hpp"
+#include "game/foundation/loadAd.hpp"
+#include "game/scenes/Photo.hpp"
 #include "game/scenes/makeup/GamePlaySceneMakeUp.hpp"
 #include "in_process.hpp"
 #include "script_lines.hpp"
@@ -10,26 +19,256 @@
 namespace {
 
 using namespace scenes;
+using game::kCategories;
+
+// The three item slots of the grid, in design space.
+constexpr engine::Vec2 kSlots[] = {{78, 425}, {78, 317}, {78, 201}};
+// Over the face: every tool's box meets the zone there.
+constexpr engine::Vec2 kFace{480, 300};
+// Enough rub moves to take any part from 0 to full, with some to spare.
+constexpr int kFullRub = 240;
+
+std::string tapSlot(double at, int slot) { return tapAt(at, kSlots[slot].x, kSlots[slot].y); }
+
+std::string rub(double at, engine::Vec2 from, int moves) {
+  char line[160];
+  std::snprintf(line, sizeof line, R"({"at":%.3f,"rub":{"from":[%g,%g],"on":[%g,%g],"moves":%d}})", at, from.x,
+                from.y, kFace.x, kFace.y, moves);
+  return line;
+}
+
+class DressUpStandIn : public game::loadAd {
+ public:
+  static engine::Ptr<engine::Scene> createScene() { return game::createSceneWith<DressUpStandIn>(); }
+  std::string_view className() const override { return "DressUpStandIn"; }
+  bool init() { return true; }
+};
 
 class MakeUpPlay : public InProcessGame {
  protected:
-  scenario::Trace run(std::vector<std::string> script, double seconds) {
+  scenario::Trace run(std::vector<std::string> script, double seconds,
+                      std::function<void(double)> everyFrame = {}) {
     return play({.firstScene = &game::GamePlaySceneMakeUp::createScene,
                  .script = std::move(script),
                  .seconds = seconds,
-                 .everyFrame = [](double now) {
+                 .everyFrame = [everyFrame](double now) {
                    if (now >= 0.5 && !game::read(game::keys::BigBannerCross))
                      game::write(game::keys::BigBannerCross, true);
+                   if (everyFrame) everyFrame(now);
                  }});
+  }
+
+  static game::GamePlaySceneMakeUp* scene() {
+    engine::Scene* running = engine::Director::instance().runningScene();
+    if (!running || running->children().empty()) return nullptr;
+    return dynamic_cast<game::GamePlaySceneMakeUp*>(running->children().front().get());
+  }
+  // A face part of girl g by its path below the face bone.
+  static engine::Sprite* part(int girl, std::string_view path) {
+    engine::Node* node = engine::findNode(scene(), "Girl" + std::to_string(girl + 1));
+    const std::string full = "Girl1/" + std::string(game::kFaceChain) + "/" + std::string(path);
+    for (std::string_view rest = full; node && !rest.empty();) {
+      const std::size_t slash = rest.find('/');
+      node = node->getChildByName(rest.substr(0, slash));
+      rest = slash == std::string_view::npos ? "" : rest.substr(slash + 1);
+    }
+    return engine::nodeAs<engine::Sprite>(node);
+  }
+  static std::string upperLip(int girl, int item) {
+    return "MakeUp/lipgirl" + std::to_string(girl + 1) + "/" + std::to_string(item + 1) + ".png";
+  }
+  std::size_t sentTimes(std::string_view name) const {
+    const std::string text = R"({"calling_method_name":")" + std::string(name) + R"("})";
+    return std::count(sent.begin(), sent.end(), text);
   }
 };
 
 // Girl 1 and her panel come in 1 s after entry; her categories answer from 2.5 s.
-TEST_F(MakeUpPlay, TheIntroductionBringsGirlOneAndOpensHerCategories) {
+TEST_F(MakeUpPlay, TheIntroductionBringsGirlOneAndThenHerCategories) {
   const scenario::Trace trace = run({tap(2.3, "btn1"), tap(2.7, "btn1")}, 3.0);
   EXPECT_NEAR(firstTime(trace, "anim", "name", "GirlComing"), 1.0, 0.04) << trace.dump();
   EXPECT_NEAR(firstTime(trace, "sound", "file", "sounds/dressUpstart.mp3"), 1.0, 0.04);
   EXPECT_TRUE(sameTimes(timesOf(trace, "sound", "file", "sounds/selection.mp3"), {2.7}));
+}
+
+// One pick of every category: opened on the girl's stage, paged forward, an
+// item picked and, with a tool, rubbed in to the end.
+struct Pick {
+  int category;
+  int pages;  // presses of the next-page button after opening
+  int slot;
+};
+
+class CategoryPicks : public MakeUpPlay, public ::testing::WithParamInterface<Pick> {};
+
+TEST_P(CategoryPicks, TheFacePartEndsFullyShowingThePickedItem) {
+  const Pick pick = GetParam();
+  const game::MakeUpCategory& row = kCategories[pick.category];
+  const int item = pick.pages % game::kPageCount * game::kItemsPerPage + pick.slot;
+  std::vector<std::string> script;
+  double t = 2.6;
+  if (row.girl == 1) {
+    script.push_back(tap(t, "GirlBtn2"));
+    t += 2.2;
+  }
+  script.push_back(tap(t, row.button));
+  for (int i = 0; i < pick.pages; ++i) script.push_back(tap(t += 0.2, "girdbtn1"));
+  script.push_back(tapSlot(t += 0.3, pick.slot));
+  const double landing = t + 0.7;
+  if (!row.tool.empty()) script.push_back(rub(t += 1.2, row.toolReady, kFullRub));
+  const scenario::Trace trace = run(script, t + 10);
+
+  const std::string picture = game::itemPicture(pick.category, item);
+  EXPECT_NEAR(firstTime(trace, "sound", "file", "sounds/DressUpselection.mp3"), landing, 0.05) << trace.dump();
+  engine::Sprite* target = engine::nodeAs<engine::Sprite>(scene()->kit().targetPart(pick.category));
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->imageName(), picture);
+  EXPECT_EQ(target->opacity(), 255);
+  EXPECT_TRUE(target->isVisible());
+  if (row.tool.empty()) {
+    EXPECT_TRUE(timesOf(trace, "sound", "file", "sounds/MakeUp/rub.mp3").empty());
+    return;
+  }
+  EXPECT_EQ(timesOf(trace, "sound", "file", std::string(row.completionSound)).size(), 1u);
+  EXPECT_EQ(timesOf(trace, "sound", "file", "sounds/MakeUp/rub.mp3").size(), 1u);
+  if (!row.upperLipFolder.empty()) {
+    EXPECT_EQ(part(row.girl, game::kUpperLip)->imageName(), upperLip(row.girl, item));
+    EXPECT_EQ(part(row.girl, game::kUpperLip)->opacity(), 255);
+    EXPECT_EQ(part(row.girl, game::kBareLip)->opacity(), 0);
+    EXPECT_EQ(part(row.girl, game::kBareUpperLip)->opacity(), 0);
+    const int other = 1 - row.girl;
+    EXPECT_EQ(part(other, "lipsBone/lips")->opacity(), 0) << "the other girl's lips changed";
+    EXPECT_EQ(part(other, game::kBareLip)->opacity(), 255);
+  }
+}
+
+// Pages wrap: three presses from page 0 reach page 3, four come back to page 0.
+INSTANTIATE_TEST_SUITE_P(MakeUp, CategoryPicks,
+                         ::testing::Values(Pick{0, 0, 0}, Pick{1, 1, 2}, Pick{2, 2, 1}, Pick{3, 3, 2},
+                                           Pick{4, 1, 0}, Pick{5, 4, 1}, Pick{6, 2, 2}, Pick{7, 3, 0}),
+                         [](const ::testing::TestParamInfo<Pick>& info) {
+                           return "category" + std::to_string(info.param.category);
+                         });
+
+// Both panels put their buttons at the same places, so only the girl on stage
+// may answer there: btn5 opens girl 2's lips, not girl 1's lashes.
+TEST_F(MakeUpPlay, ASwitchHoldsTouchesForTwoSecondsAndOnlyTheGirlOnStageAnswers) {
+  const scenario::Trace trace =
+      run({tap(2.3, "GirlBtn2"), tap(2.6, "GirlBtn2"), tap(3.0, "btn5"), tap(4.7, "btn5"), tap(4.8, "btn1"),
+           tapSlot(5.0, 0), tap(5.2, "GirlBtn2"), tap(5.8, "GirlBtn1")},
+          6.4);
+  EXPECT_TRUE(sameTimes(timesOf(trace, "sound", "file", "sounds/selection.mp3"), {2.6, 4.7, 5.8})) << trace.dump();
+  EXPECT_TRUE(sameTimes(timesOf(trace, "anim", "name", "GirlOut"), {2.6, 5.8}));
+  EXPECT_TRUE(sameTimes(timesOf(trace, "anim", "name", "ButtonOut"), {2.6, 5.8}));
+  EXPECT_EQ(engine::nodeAs<engine::Sprite>(scene()->kit().targetPart(4))->imageName(), game::itemPicture(4, 0));
+  EXPECT_EQ(scene()->onStage(), 0);
+  EXPECT_FALSE(scene()->kit().gridNode()->isVisible()) << "the switch left the grid open";
+}
+
+// The grid's thumbnails and paging buttons answer only while the grid shows:
+// not after a pick has closed it, nor after a girl switch.
+TEST_F(MakeUpPlay, AClosedGridCannotBePickedOrPaged) {
+  const scenario::Trace trace =
+      run({tap(2.6, "btn2"), tapSlot(2.8, 0), tapSlot(4.0, 1), tap(4.2, "girdbtn1"), tap(4.4, "btn2"),
+           tap(4.6, "GirlBtn2"), tapSlot(6.8, 2)},
+          7.5);
+  EXPECT_TRUE(sameTimes(timesOf(trace, "sound", "file", "sounds/DressUpselection.mp3"), {3.5})) << trace.dump();
+  EXPECT_EQ(scene()->kit().targetPart(1)->opacity(), 255);
+  EXPECT_EQ(engine::nodeAs<engine::Sprite>(scene()->kit().targetPart(1))->imageName(), game::itemPicture(1, 0));
+}
+
+// The category and item of a pick are the ones that land, even when another
+// category opens during the flight.
+TEST_F(MakeUpPlay, AFlightLandsWhereItsPickWasMade) {
+  const scenario::Trace trace = run({tap(2.6, "btn1"), tapSlot(2.8, 2), tap(3.0, "btn4"), tap(3.2, "girdbtn1")}, 4.0);
+  EXPECT_EQ(engine::nodeAs<engine::Sprite>(scene()->kit().targetPart(0))->imageName(), game::itemPicture(0, 2))
+      << trace.dump();
+  EXPECT_NE(engine::nodeAs<engine::Sprite>(scene()->kit().targetPart(3))->imageName(), game::itemPicture(3, 2));
+}
+
+// Opening a category parks every tool and no earlier tool can be taken up: a
+// rub from where the mascara waited changes nothing.
+TEST_F(MakeUpPlay, OpeningACategoryPutsTheReadyToolAway) {
+  const game::MakeUpCategory& lashes = kCategories[0];
+  const scenario::Trace trace = run({tap(2.6, "btn1"), tapSlot(2.8, 0), tap(4.0, "btn3"), rub(4.6, lashes.toolReady, 40)},
+                                    6.5);
+  EXPECT_EQ(scene()->kit().targetPart(0)->opacity(), 0) << trace.dump();
+  EXPECT_TRUE(timesOf(trace, "sound", "file", "sounds/MakeUp/rub.mp3").empty());
+}
+
+// A tool let go part way goes back to its ready place and pulses again; the
+// colour keeps what it reached, and rubbing on takes it from there to the end.
+TEST_F(MakeUpPlay, ARubLetGoPartWayGoesOnFromWhereItStopped) {
+  const game::MakeUpCategory& shade = kCategories[3];
+  int reached = -1;
+  engine::Vec2 restedAt;
+  double pulse = 1;
+  const scenario::Trace trace = run(
+      {tap(2.6, "btn4"), tapSlot(2.8, 1), rub(4.0, shade.toolReady, 60), rub(8.0, shade.toolReady, kFullRub)}, 17.0,
+      [&](double now) {
+        if (now < 7.0 || now > 7.95) return;
+        reached = scene()->kit().targetPart(3)->opacity();
+        engine::Node* tool = engine::findNode(scene(), shade.tool);
+        restedAt = tool->position();
+        pulse = std::max(pulse, tool->scale());
+      });
+  EXPECT_GT(reached, 40) << trace.dump();
+  EXPECT_LT(reached, 80);
+  EXPECT_NEAR(restedAt.x, shade.toolReady.x, 0.01);
+  EXPECT_NEAR(restedAt.y, shade.toolReady.y, 0.01);
+  EXPECT_GT(pulse, 1.05) << "the let-go tool does not pulse";
+  EXPECT_EQ(scene()->kit().targetPart(3)->opacity(), 255);
+  EXPECT_EQ(timesOf(trace, "sound", "file", "sounds/completion.mp3").size(), 1u);
+  EXPECT_EQ(timesOf(trace, "sound", "file", "sounds/MakeUp/rub.mp3").size(), 2u);
+}
+
+// After the interstitial's loading screen, which covers the scene until 6 s.
+TEST_F(MakeUpPlay, TheCameraSavesThePhotoWithoutTheControlsAndBringsThemBack) {
+  const scenario::Trace trace = run({tap(6.3, "btn3"), tap(6.6, "cameraButton"), screenshot(7.2, "after.png")}, 7.6);
+  const std::vector<const scenario::Event*> captures = trace.all("capture");
+  ASSERT_EQ(captures.size(), 2u) << trace.dump();
+  EXPECT_TRUE(captures[0]->boolean("ok"));
+  EXPECT_EQ(sentTimes("savePhoto"), 1u);
+  EXPECT_FALSE(scene()->kit().gridNode()->isVisible()) << "the grid came back after the photo";
+  for (const char* name : {"homeButton", "nextButton", "cameraButton", "GirlBtn1", "button1"}) {
+    EXPECT_TRUE(engine::findNode(scene(), name)->isVisible()) << name;
+  }
+  const std::optional<engine::Image> photo = engine::loadImage((dataDir() / game::kPhotoFile).string());
+  const std::optional<engine::Image> after = engine::loadImage(captures[1]->str("path"));
+  ASSERT_TRUE(photo && after);
+  // The home button's centre: in the later screenshot, not in the photo.
+  const std::uint8_t* inPhoto = photo->pixel(46, 640 - 65);
+  const std::uint8_t* shown = after->pixel(46, 640 - 65);
+  EXPECT_FALSE(std::equal(inPhoto, inPhoto + 3, shown)) << "the home button is in the photo";
+}
+
+TEST_F(MakeUpPlay, HomeLeavesForTheMenuAndNothingOfTheSceneRunsAfter) {
+  const scenario::Trace trace = run({tap(2.6, "btn1"), tapSlot(2.8, 0), tap(3.0, "homeButton")}, 5.0);
+  const std::vector<const scenario::Event*> sets = trace.all("set");
+  const auto hand = std::find_if(sets.begin(), sets.end(),
+                                 [](const scenario::Event* e) { return e->str("key") == "HandPointerPosition"; });
+  ASSERT_NE(hand, sets.end()) << trace.dump();
+  EXPECT_EQ((*hand)->number("value"), 6);
+  EXPECT_NEAR((*hand)->t(), 3.0, 0.04);
+  EXPECT_NEAR(firstTime(trace, "scene", "name", "MainMenu"), 3.0, 0.05);
+  // The item in flight never lands, and no scene timeline starts again.
+  EXPECT_TRUE(timesOf(trace, "sound", "file", "sounds/DressUpselection.mp3").empty());
+  for (const scenario::Event* e : trace.all("anim")) {
+    if (e->t() > 3.0) EXPECT_EQ(e->str("file").rfind("MakeUp", 0), std::string::npos) << e->str("file");
+  }
+}
+
+TEST_F(MakeUpPlay, NextLogsWhileTheDressUpIsAbsent) {
+  const scenario::Trace absent = run({tap(2.6, "nextButton"), tap(2.9, "btn1")}, 3.2);
+  EXPECT_GE(firstTime(absent, "log", "text", "activity 4 is not available"), 2.6) << absent.dump();
+  EXPECT_TRUE(sameTimes(timesOf(absent, "sound", "file", "sounds/selection.mp3"), {2.9}));
+}
+
+TEST_F(MakeUpPlay, NextRunsTheDressUp) {
+  static const game::Activity kDressUp[] = {{4, &DressUpStandIn::createScene}};
+  standIn(kDressUp);
+  const scenario::Trace trace = run({tap(2.6, "nextButton"), tapAt(2.7, 192.74, 65)}, 3.5);
+  EXPECT_TRUE(sameTimes(timesOf(trace, "scene", "name", "DressUpStandIn"), {2.6})) << trace.dump();
 }
 
 }  // namespace

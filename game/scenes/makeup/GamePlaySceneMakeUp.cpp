@@ -22,6 +22,8 @@
 #include "game/scenes/PopupPoll.hpp"
 #include "game/scenes/SceneInput.hpp"
 #include "game/scenes/SceneParts.hpp"
+#include "game/scenes/stage/ActivityExit.hpp"
+#include "game/scenes/stage/StageHits.hpp"
 
 namespace game {
 
@@ -41,11 +43,6 @@ Ptr<ParticleSystem> addParticles(Node& layer, const char* file, const char* name
   layer.addChild(particles, z);
   particles->stopSystem();
   return particles;
-}
-
-void stopActionsBelow(Node& node) {
-  node.stopAllActions();
-  for (const Ptr<Node>& child : node.children()) stopActionsBelow(*child);
 }
 
 }  // namespace
@@ -165,25 +162,25 @@ void GamePlaySceneMakeUp::moreappCheck() {
 
 bool GamePlaySceneMakeUp::touchBegan(const Touch& touch) {
   if (!isSceneTouchEnable() || popupOpen || switching) return false;
-  if (isShownAndTouched(homeButton.get(), touch)) {
+  if (buttonTouched(homeButton.get(), touch)) {
     leave();
     playEffect(kClick);
     write(keys::HandPointerPosition, 6);
     runWithInterScene(MainMenu::createScene());
     return false;
   }
-  if (isShownAndTouched(nextButton.get(), touch)) {
+  if (buttonTouched(nextButton.get(), touch)) {
     if (const Activity* dressUp = findActivity(kDressUp)) {
       leave();
       runWithInterScene(dressUp->createScene());
       return false;
     }
   }
-  if (isShownAndTouched(cameraButton.get(), touch)) {
+  if (buttonTouched(cameraButton.get(), touch)) {
     takePhoto();
     return false;
   }
-  if (isShownAndTouched(moreGamesButton.get(), touch)) {
+  if (buttonTouched(moreGamesButton.get(), touch)) {
     openMoreGames();
     return false;
   }
@@ -193,7 +190,7 @@ bool GamePlaySceneMakeUp::touchBegan(const Touch& touch) {
     trail->resetSystem();
   }
   for (int g = 0; g < kMakeUpGirls; ++g) {
-    if (girlButtonEnabled[g] && isShownAndTouched(girlButtons[g].get(), touch)) {
+    if (girlButtonEnabled[g] && buttonTouched(girlButtons[g].get(), touch)) {
       switchGirl(g);
       return false;
     }
@@ -267,7 +264,7 @@ void GamePlaySceneMakeUp::openMoreGames() {
 void GamePlaySceneMakeUp::leave() {
   disableSceneTouch();
   Director::instance().eventDispatcher().removeAllEventListeners();
-  stopActionsBelow(*this);
+  stopTreeActions(*this);
   stopAllEffect();
 }
 

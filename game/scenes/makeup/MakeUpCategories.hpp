@@ -4,9 +4,12 @@
 #include <string_view>
 
 #include "engine/base/math.hpp"
+#include "game/scenes/stage/StageRow.hpp"
 
 // The make-up categories as data: eight rows, one per category button, read by
 // MakeUpKit for the grid, the flight of a picked item and the rub of its tool.
+// Rub layers name the kit's cast roles: "targetParts[c]" (the part category c
+// changes) and, per girl g, "upperLips[g]", "bareLips[g]" and "bareUpperLips[g]".
 namespace game {
 
 inline constexpr int kMakeUpGirls = 2;
@@ -40,6 +43,19 @@ inline constexpr std::array<ToolPlace, 8> kToolPlaces = {{
 // place, or first back to its ready place for a second before it goes.
 enum class SendAway { Park, LingerThenPark };
 
+// A rub counts while its part is at most 219 opaque; the move after completes it.
+inline constexpr Gauge kFullColour{.reading = Gauge::Reading::FirstLayer, .doneAt = 220};
+
+inline constexpr LayerStep kLashesRub[] = {{"targetParts[0]", 1, 255}};
+inline constexpr LayerStep kLipsRub1[] = {
+    {"targetParts[2]", 2, 255}, {"upperLips[0]", 2, 255}, {"bareLips[0]", -1, 0}, {"bareUpperLips[0]", -1, 0}};
+inline constexpr LayerStep kShadeRub[] = {{"targetParts[3]", 1, 255}};
+inline constexpr LayerStep kLipsRub2[] = {
+    {"targetParts[4]", 2, 255}, {"upperLips[1]", 2, 255}, {"bareLips[1]", -1, 0}, {"bareUpperLips[1]", -1, 0}};
+inline constexpr LayerStep kStickerRub[] = {{"targetParts[5]", 1, 255}};
+inline constexpr LayerStep kBlushRub[] = {{"targetParts[6]", 1, 255}};
+inline constexpr LayerStep kLinerRub[] = {{"targetParts[7]", 1, 255}};
+
 struct MakeUpCategory {
   int girl = 0;
   std::string_view button;
@@ -52,39 +68,39 @@ struct MakeUpCategory {
   std::string_view pair = {};
   engine::Vec2 toolReady = {};
   engine::Vec2 pairReady = {};
-  // Opacity added to the part per rub move over the face.
-  int step = 1;
-  // Works on the girl's four lip layers: the colour layers rise with the step,
-  // the bare ones fall by one, and the upper lip takes the item's own picture.
-  bool lips = false;
+  // What each rub move over the face does; a pick starts the layers again,
+  // rising ones at 0 and falling ones at 255.
+  Rub rub = {};
+  // The lip colours: the girl's upper lip takes this folder's picture of the item.
+  std::string_view upperLipFolder = {};
   SendAway sendAway = SendAway::Park;
   std::string_view completionSound = "sounds/completion.mp3";
 };
 
 inline constexpr std::array<MakeUpCategory, kCategoryCount> kCategories = {{
     {.girl = 0, .button = "btn1", .part = "eyeBroBone/lashes", .tool = "lashes", .pair = "lashes1",
-     .toolReady = {495, 135}, .pairReady = {465, 105}, .sendAway = SendAway::LingerThenPark},
+     .toolReady = {495, 135}, .pairReady = {465, 105}, .rub = {.layers = kLashesRub, .gauge = kFullColour},
+     .sendAway = SendAway::LingerThenPark},
     {.girl = 0, .button = "btn2", .part = "lensBone/lens", .startsHidden = false},
-    {.girl = 0, .button = "btn3", .part = "lipsBone/lips", .tool = "lipstick", .toolReady = {445, 90}, .step = 2,
-     .lips = true},
+    {.girl = 0, .button = "btn3", .part = "lipsBone/lips", .tool = "lipstick", .toolReady = {445, 90},
+     .rub = {.layers = kLipsRub1, .gauge = kFullColour}, .upperLipFolder = "MakeUp/lipgirl1/"},
     {.girl = 0, .button = "btn4", .part = "eyeBroBone/eyeShade", .tool = "eyeShade", .pair = "eyeShade1",
-     .toolReady = {525, 45}, .pairReady = {445, 85}, .sendAway = SendAway::LingerThenPark},
-    {.girl = 1, .button = "btn5", .part = "lipsBone/lips", .tool = "lipstick", .toolReady = {445, 90}, .step = 2,
-     .lips = true},
-    {.girl = 1, .button = "btn6", .part = "sticker", .tool = "sticker", .toolReady = {470, 75}},
+     .toolReady = {525, 45}, .pairReady = {445, 85}, .rub = {.layers = kShadeRub, .gauge = kFullColour},
+     .sendAway = SendAway::LingerThenPark},
+    {.girl = 1, .button = "btn5", .part = "lipsBone/lips", .tool = "lipstick", .toolReady = {445, 90},
+     .rub = {.layers = kLipsRub2, .gauge = kFullColour}, .upperLipFolder = "MakeUp/lipgirl2/"},
+    {.girl = 1, .button = "btn6", .part = "sticker", .tool = "sticker", .toolReady = {470, 75},
+     .rub = {.layers = kStickerRub, .gauge = kFullColour}},
     {.girl = 1, .button = "btn7", .part = "blushOn", .tool = "blushOn", .pair = "blushOn1", .toolReady = {500, 90},
-     .pairReady = {415, 65}, .sendAway = SendAway::LingerThenPark},
+     .pairReady = {415, 65}, .rub = {.layers = kBlushRub, .gauge = kFullColour}, .sendAway = SendAway::LingerThenPark},
     {.girl = 1, .button = "btn8", .part = "eyeBroBone/liner", .tool = "lashes", .pair = "lashes1",
-     .toolReady = {495, 135}, .pairReady = {465, 105}, .sendAway = SendAway::LingerThenPark,
-     .completionSound = "sounds/blushonstr.mp3"},
+     .toolReady = {495, 135}, .pairReady = {465, 105}, .rub = {.layers = kLinerRub, .gauge = kFullColour},
+     .sendAway = SendAway::LingerThenPark, .completionSound = "sounds/blushonstr.mp3"},
 }};
 
 // The lip layers of each girl, below kFaceChain.
 inline constexpr std::string_view kUpperLip = "lipsBone/lips1";
 inline constexpr std::string_view kBareLip = "lipsBone/lips_0";
 inline constexpr std::string_view kBareUpperLip = "lipsBone/lips1_0";
-
-// The rub counts while the part is at most this opaque; the next move completes it.
-inline constexpr int kRubFull = 219;
 
 }  // namespace game

@@ -6,7 +6,8 @@
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
 #include "engine/timeline/scene_loader.hpp"
-#include "game/promotion/PopupParts.hpp"
+#include "game/scenes/stage/RubProgress.hpp"
+#include "game/scenes/stage/StageHits.hpp"
 
 namespace game {
 
@@ -40,10 +41,6 @@ void setOpacity(Node* node, int opacity) {
   if (node) node->setOpacity(std::uint8_t(std::clamp(opacity, 0, 255)));
 }
 
-void addOpacity(Node* node, int step) {
-  if (node) setOpacity(node, node->opacity() + step);
-}
-
 Vec2 parkingPlace(std::string_view tool) {
   for (const ToolPlace& place : kToolPlaces) {
     if (place.node == tool) return place.park;
@@ -53,7 +50,9 @@ Vec2 parkingPlace(std::string_view tool) {
 
 int draw(int choices) { return int(Random48::shared().next() % choices); }
 
-bool meets(const Node* a, const Node* b) { return a && b && a->boundingBox().intersects(b->boundingBox()); }
+std::string role(std::string_view member, int index) {
+  return std::string(member) + "[" + std::to_string(index) + "]";
+}
 
 }  // namespace
 
@@ -77,15 +76,14 @@ bool MakeUpKit::build(loadAd& layer, Node* root, const std::array<Node*, kMakeUp
     const MakeUpCategory& row = kCategories[c];
     buttons_[c] = need(findNode(root, row.button));
     Sprite* part = facePart(bodies[row.girl], row.part);
-    need(part);
-    targets_[c] = part;
+    cast_.add(role("targetParts", c), need(part));
     if (part && row.startsHidden) part->setOpacity(0);
   }
   for (int g = 0; g < kMakeUpGirls; ++g) {
-    lips_[g] = {facePart(bodies[g], kUpperLip), facePart(bodies[g], kBareLip), facePart(bodies[g], kBareUpperLip)};
-    need(lips_[g].bare.get());
-    need(lips_[g].bareUpper.get());
-    setOpacity(need(lips_[g].upper.get()), 0);
+    cast_.add(role("upperLips", g), need(facePart(bodies[g], kUpperLip)));
+    cast_.add(role("bareLips", g), need(facePart(bodies[g], kBareLip)));
+    cast_.add(role("bareUpperLips", g), need(facePart(bodies[g], kBareUpperLip)));
+    setOpacity(cast_.node(role("upperLips", g)), 0);
   }
 
   Node* grid = need(findNode(root, "grid"));
@@ -110,7 +108,7 @@ bool MakeUpKit::build(loadAd& layer, Node* root, const std::array<Node*, kMakeUp
 
 int MakeUpKit::categoryAt(int girl, const Touch& touch) const {
   for (int c = 0; c < kCategoryCount; ++c) {
-    if (kCategories[c].girl == girl && isShownAndTouched(buttons_[c].get(), touch)) return c;
+    if (kCategories[c].girl == girl && buttonTouched(buttons_[c].get(), touch)) return c;
   }
   return -1;
 }
@@ -126,9 +124,9 @@ void MakeUpKit::openCategory(int category) {
 
 bool MakeUpKit::page(const Touch& touch) {
   int step = 0;
-  if (isShownAndTouched(pageNext_.get(), touch)) {
+  if (buttonTouched(pageNext_.get(), touch)) {
     step = 1;
-  } else if (isShownAndTouched(pagePrev_.get(), touch)) {
+  } else if (buttonTouched(pagePrev_.get(), touch)) {
     step = kPageCount - 1;
   }
   if (step == 0) return false;
@@ -141,7 +139,7 @@ void MakeUpKit::pickItem(const Touch& touch, Vec2 point) {
   if (!itemPickArmed_) return;
   for (int p = 0; p < kPageCount; ++p) {
     for (int s = 0; s < kItemsPerPage; ++s) {
-      if (!isShownAndTouched(thumbs_[currentCategory_][p][s].get(), touch)) continue;
+      if (!buttonTouched(thumbs_[currentCategory_][p][s].get(), touch)) continue;
       const int item = p * kItemsPerPage + s;
       itemPickArmed_ = false;
       prepare(currentCategory_);
@@ -155,12 +153,7 @@ void MakeUpKit::pickItem(const Touch& touch, Vec2 point) {
 void MakeUpKit::prepare(int category) {
   const MakeUpCategory& row = kCategories[category];
   if (row.tool.empty()) return;
-  setOpacity(targets_[category].get(), 0);
-  if (row.lips) {
-    setOpacity(lips_[row.girl].upper.get(), 0);
-    setOpacity(lips_[row.girl].bare.get(), 255);
-    setOpacity(lips_[row.girl].bareUpper.get(), 255);
-  }
+  for (const LayerStep& layer : row.rub.layers) setOpacity(cast_.node(layer.node), layer.step > 0 ? 0 : 255);
   moveTool(row.tool, row.toolReady, 0.5);
   if (!row.pair.empty()) moveTool(row.pair, row.pairReady, 0.5);
   pulse(tool(row.tool));
@@ -168,7 +161,7 @@ void MakeUpKit::prepare(int category) {
 }
 
 void MakeUpKit::updateTexture(int category, int item, Vec2 touchPoint) {
-  Node* target = targets_[category].get();
+  Node* target = targetPart(category);
   if (!target || !target->parent()) return;
   const Vec2 destination = layer_->convertToNodeSpace(target->parent()->convertToWorldSpace(target->position()));
   gridFunOut();
@@ -193,7 +186,7 @@ void MakeUpKit::updateTexture(int category, int item, Vec2 touchPoint) {
 // category and item are the pick's, whatever has been opened or picked since.
 void MakeUpKit::arrive(int category, int item, Sprite* flying) {
   const MakeUpCategory& row = kCategories[category];
-  if (Sprite* target = targets_[category].get()) {
+  if (auto* target = nodeAs<Sprite>(targetPart(category))) {
     target->setImage(itemPicture(category, item));
     target->setVisible(true);
   }
@@ -201,10 +194,9 @@ void MakeUpKit::arrive(int category, int item, Sprite* flying) {
   flying->removeFromParent();
   playExpression();
   if (ParticleSystem* stars = effects_.dressStar.get()) stars->resetSystem();
-  if (row.lips) {
-    if (Sprite* upper = lips_[row.girl].upper.get()) {
-      upper->setImage("MakeUp/lipgirl" + std::to_string(row.girl + 1) + "/" + std::to_string(item + 1) + ".png");
-    }
+  if (row.upperLipFolder.empty()) return;
+  if (auto* upper = nodeAs<Sprite>(cast_.node(role("upperLips", row.girl)))) {
+    upper->setImage(std::string(row.upperLipFolder) + std::to_string(item + 1) + ".png");
   }
 }
 
@@ -212,7 +204,7 @@ void MakeUpKit::pickUpTool(const Touch& touch, Vec2 point) {
   if (isHolding()) return;
   for (int c = 0; c < kCategoryCount; ++c) {
     Node* held = tool(kCategories[c].tool);
-    if (!toolReady_[c] || !held || !held->boundingBox().contains(point)) continue;
+    if (!toolReady_[c] || !held || !boxContains(held, point)) continue;
     layer_->playEffect(kClick);
     settle(held);
     held_ = c;
@@ -229,28 +221,14 @@ void MakeUpKit::rub(const Touch& touch, Vec2 point) {
   Node* held = tool(kCategories[c].tool);
   if (!held) return;
   held->setPosition(point);
-  if (!meets(held, zone_.get())) return;
+  if (!boxesMeet(held, zone_.get())) return;
   if (Sprite* hand = effects_.handPointer.get()) hand->setVisible(false);
   if (ParticleSystem* stars = effects_.star.get(); stars && !stars->isActive()) stars->resetSystem();
   if (!rubSoundOn_) {
     rubSoundOn_ = true;
     layer_->playEffect("sounds/MakeUp/rub.mp3", true);
   }
-  Node* target = targets_[c].get();
-  if (target && target->opacity() <= kRubFull) {
-    stepColour(c);
-  } else {
-    complete(c);
-  }
-}
-
-void MakeUpKit::stepColour(int category) {
-  const MakeUpCategory& row = kCategories[category];
-  addOpacity(targets_[category].get(), row.step);
-  if (!row.lips) return;
-  addOpacity(lips_[row.girl].upper.get(), row.step);
-  addOpacity(lips_[row.girl].bare.get(), -1);
-  addOpacity(lips_[row.girl].bareUpper.get(), -1);
+  if (rubOnce(kCategories[c].rub, cast_) == RubOutcome::Done) complete(c);
 }
 
 void MakeUpKit::complete(int category) {
@@ -260,17 +238,11 @@ void MakeUpKit::complete(int category) {
   if (ParticleSystem* stars = effects_.star.get()) stars->stopSystem();
   toolReady_[category] = false;
   held_ = -1;
-  if (row.lips) {
-    setOpacity(lips_[row.girl].upper.get(), 255);
-    setOpacity(lips_[row.girl].bare.get(), 0);
-    setOpacity(lips_[row.girl].bareUpper.get(), 0);
-  }
   playExpression();
   layer_->playEffect(std::string(row.completionSound));
   for (const auto& burst : {effects_.end, effects_.dressStar}) {
     if (ParticleSystem* particles = burst.get()) particles->resetSystem();
   }
-  setOpacity(targets_[category].get(), 255);
 
   Node* held = tool(row.tool);
   if (!held) return;
@@ -337,6 +309,8 @@ void MakeUpKit::hideThumbs() {
     }
   }
 }
+
+Node* MakeUpKit::targetPart(int category) const { return cast_.node(role("targetParts", category)); }
 
 Node* MakeUpKit::tool(std::string_view name) const {
   for (std::size_t i = 0; i < kToolPlaces.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "engine/scene/node.hpp"
 #include "game/foundation/loadAd.hpp"
 #include "game/scenes/makeup/MakeUpCategories.hpp"
+#include "game/scenes/stage/StageCast.hpp"
 
 namespace game {
 
@@ -67,19 +68,15 @@ class MakeUpKit {
   void gridFunOut();
 
   bool isHolding() const { return held_ >= 0; }
-  engine::Node* targetPart(int category) const { return targets_[category].get(); }
+  // The face part that category changes.
+  engine::Node* targetPart(int category) const;
   engine::Node* gridNode() const { return grid_.get(); }
 
  private:
-  struct LipLayers {
-    engine::Weak<engine::Sprite> upper, bare, bareUpper;
-  };
-
   void prepare(int category);
   void updateTexture(int category, int item, engine::Vec2 touchPoint);
   void arrive(int category, int item, engine::Sprite* flying);
   void complete(int category);
-  void stepColour(int category);
   void hideThumbs();
   engine::Node* tool(std::string_view name) const;
   // Stops a tool's moves and pulses and gives it back its rest scale.
@@ -93,8 +90,8 @@ class MakeUpKit {
   engine::Weak<engine::Node> grid_, pageNext_, pagePrev_, zone_;
   std::array<engine::Weak<engine::Node>, kToolPlaces.size()> tools_;
   std::array<engine::Weak<engine::Node>, kCategoryCount> buttons_;
-  std::array<engine::Weak<engine::Sprite>, kCategoryCount> targets_;
-  std::array<LipLayers, kMakeUpGirls> lips_;
+  // The face parts and lip layers, under the roles the rub layers name.
+  StageCast cast_;
   engine::Weak<engine::Sprite> thumbs_[kCategoryCount][kPageCount][kItemsPerPage];
 
   int currentCategory_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/math.hpp"
+#include "engine/event/events.hpp"
 #include "engine/scene/node.hpp"
 
 // The hit tests of activity scenes. Points are in the layer's space and boxes
@@ -15,5 +16,9 @@ bool boxesMeet(const engine::Node *a, const engine::Node *b);
 // A button: only while it and all its ancestors are visible and none of them is
 // scaled to nothing, so a hidden or shrunk-away button is never hit.
 bool buttonHit(const engine::Node *node, engine::Vec2 point);
+// The same for a button inside a part that moves or sits apart (a panel that
+// its timeline slides in, a grid): the touch is taken into the button's
+// parent's space, so the button is hit where it is drawn.
+bool buttonTouched(const engine::Node *node, const engine::Touch &touch);
 
 }  // namespace game
