@@ -8,15 +8,13 @@
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/SettingsKeys.hpp"
-#include "game/bridge/SendMessageWithParams.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/promotion/BigBannerPromotion.hpp"
-#include "game/promotion/MoreAppPromotion.hpp"
 #include "game/promotion/PopupParts.hpp"
-#include "game/promotion/exitMenu.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/MainMenu.hpp"
 #include "game/scenes/PopupPoll.hpp"
+#include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneInput.hpp"
 #include "game/scenes/SceneParts.hpp"
 
@@ -67,20 +65,11 @@ void GamePlaySceneSelection::onEnter() {
   }
   loadBigBanner();
 
-  Ptr<ParticleSystem> trail = ParticleSystem::create("particles/moveParticle.plist");
-  trail->setName("moveParticle");
-  trail->setPosition(480, 320);
-  addChild(trail, 6);
-  trail->stopSystem();
-  moveParticle = trail.get();
+  moveParticle = addFingerTrail(*this);
 
   homeButton = addSprite(*this, {"home.png", "homeButton", {530, 45}, 1});
   moreGamesButton = addSprite(*this, {"moregame.png", "moreGamesButton", {440, 45}, 1});
-  if (Ptr<exitMenu> dialog = exitMenu::createExitMenu(nullptr, this)) {
-    dialog->setName("exitDialog");
-    dialog->setGlobalZOrder(10);
-    addChild(dialog, 30);
-  }
+  addExitDialog(*this);
   loadAd::onEnter();
 }
 
@@ -135,14 +124,7 @@ void GamePlaySceneSelection::touchEnded(const Touch&) {
 
 void GamePlaySceneSelection::openMoreGames() {
   popupOpen = true;
-  stopAllEffect();
-  playEffect(kClick);
-  write(keys::MoreAppClick, false);
-  SendMessageWithParams("hideAd", nullptr);
-  moreappCheck();
-  if (Ptr<MoreAppPromotion> gallery = MoreAppPromotion::createMoreAppPromotion(nullptr, this)) {
-    addChild(gallery, 5);
-  }
+  openMoreApps(*this, [this] { moreappCheck(); });
 }
 
 void GamePlaySceneSelection::leave() {

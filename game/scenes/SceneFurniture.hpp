@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/nodes/particle_system.hpp"
+#include "game/foundation/loadAd.hpp"
+#include "game/promotion/exitMenu.hpp"
+
+// The furniture that the selection scene and the activities share, created
+// when the scene is entered; each is owned by the layer it is added to.
+namespace game {
+
+// The finger trail "particles/moveParticle.plist", named moveParticle, at the
+// centre at z order 6 and not emitting until a touch restarts it.
+engine::ParticleSystem* addFingerTrail(engine::Node& layer);
+
+// The exit dialog, named exitDialog, at global z order 10 and local z order 30;
+// null when it cannot be built.
+exitMenu* addExitDialog(loadAd& layer);
+
+// Opens the more-apps gallery over layer (z order 5): stops the sounds, clicks,
+// writes "MoreAppClick" false and asks the host side to hide its banner; poll
+// starts the scene's wait for the gallery to close, before the gallery is made.
+void openMoreApps(loadAd& layer, const std::function<void()>& poll);
+
+}  // namespace game
