@@ -27,6 +27,8 @@ class exitMenu : public loadAd {
   void loadDefault();
 
   void onExit() override;
+  // The yes/no panel is up; the scene's own call-backs leave the touch gate shut.
+  bool isPanelOpen() const { return panel.exitPanelOpen; }
 
  private:
   bool onTouchBegan(const engine::Touch& touch);

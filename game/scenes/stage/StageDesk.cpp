@@ -53,11 +53,18 @@ bool StageDesk::pick(const Touch &touch, Vec2 point) {
   if (!row || !acceptsTouches() || holding_) return false;
   const std::string_view grip = row->grip.empty() ? row->tool : row->grip;
   if (!boxContains(cast_.node(grip), point)) return false;
-  music_->playEffect(std::string(rules_.pickSound));
   if (row->kind == StageKind::Tap) {
+    music_->playEffect(std::string(rules_.pickSound));
     finish();
     return true;
   }
+  return hold(touch);
+}
+
+bool StageDesk::hold(const Touch &touch) {
+  const StageRow *row = current();
+  if (!row || !acceptsTouches() || holding_ || row->kind == StageKind::Tap) return false;
+  music_->playEffect(std::string(rules_.pickSound));
   runner_->stopActionByTag(kReturnTag);
   Node *tool = cast_.node(row->tool);
   if (tool) {
@@ -80,12 +87,13 @@ void StageDesk::drag(const Touch &touch, Vec2 point) {
   }
   Node *tool = cast_.node(row->tool);
   if (tool) tool->setPosition(point);
-  const bool meets = boxesMeet(tool, cast_.node(row->zone));
+  Node *zone = cast_.node(row->zone);
   if (row->kind == StageKind::Drop) {
+    const bool meets = rules_.dropAtTouch ? boxContains(zone, point) : boxesMeet(tool, zone);
     if (meets) finish();
     return;
   }
-  if (!meets) {
+  if (!boxesMeet(tool, zone)) {
     if (contact_ && rules_.stopSoundOnLeave) {
       contact_ = false;
       music_->stopAllEffect();

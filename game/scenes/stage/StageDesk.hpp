@@ -57,7 +57,12 @@ class StageDesk {
   // its grip's box (a tap does the stage there and then). Returns whether it
   // did; nothing while touches are not accepted or a tool is held.
   bool pick(const engine::Touch &touch, engine::Vec2 point);
-  // Touch moved: the held tool goes to point and its drop or rub goes on. Any
+  // Picks the offered stage's tool for touch without looking at its grip, for
+  // a scene that has chosen the tool itself (an item of a grid). The same
+  // conditions and steps as a pick; returns whether it did.
+  bool hold(const engine::Touch &touch);
+  // Touch moved: the held tool goes to point and its drop or rub goes on (a
+  // drop by StageRules::dropAtTouch). Any
   // touch but the one that picked the tool is ignored. A tool still held when
   // the touch gate has closed (the exit panel opened) is let go instead.
   void drag(const engine::Touch &touch, engine::Vec2 point);

@@ -98,6 +98,9 @@ struct StageRules {
   // Touches are held back from the moment a stage is done until a step unblocks
   // them.
   bool blockWhileFinishing = true;
+  // A drop is done when the touch point is inside the zone's box, wherever
+  // the tool's own box is; otherwise when the two boxes meet.
+  bool dropAtTouch = false;
   // Contact (and its looped sound) ends when the tool leaves the zone; without
   // it the sound plays on until the tool is let go or the rub is done.
   bool stopSoundOnLeave = true;
