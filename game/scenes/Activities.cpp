@@ -5,6 +5,7 @@
 
 #include "engine/base/log.hpp"
 #include "game/foundation/Animations.hpp"
+#include "game/scenes/dressup/GamePlaySceneDressUp.hpp"
 #include "game/scenes/handspa/GamePlaySceneHandSpa.hpp"
 #include "game/scenes/makeup/GamePlaySceneMakeUp.hpp"
 
@@ -16,6 +17,8 @@ namespace {
 const std::vector<Activity> kGameActivities = {
     {2, &GamePlaySceneHandSpa::createScene},
     {3, &GamePlaySceneMakeUp::createScene},
+    {4, &GamePlaySceneDressUp::createScene},
+    {5, &GamePlaySceneDressUp::createScene},
 };
 
 std::span<const Activity> replacement;

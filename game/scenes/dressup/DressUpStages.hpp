@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "game/scenes/dressup/DressUpCategories.hpp"
+#include "game/scenes/stage/StageRow.hpp"
+
+// The dress-up's drag and drop as stage rows, one per category, read by the
+// shared StageDesk: a category tap offers its row, an item picked from the
+// grid is held as the row's tool ("dragItem"), and the drop is done when the
+// finger enters "dropZone". The item then flies to the category's drop target
+// and lands (the kApply cue swaps the girl's pictures); no new pick starts
+// until it has. An item let go elsewhere flies back and touches stay off for
+// 0.25 s.
+namespace game::dressup {
+
+// Cues that only the scene performs: kApply gives category arg's parts the
+// picked item's pictures; the gate cues shut and reopen the scene's touches.
+enum DressUpCue : int { kApply = 1, kShutGate, kOpenGate };
+
+inline constexpr engine::Vec2 kDragRest{820, 300};
+inline constexpr double kFlightSeconds = 0.4;
+inline constexpr double kReturnSeconds = 0.25;
+
+inline constexpr std::array<std::string_view, kCategoryCount> kHintRoles = {
+    "hintHands[0]", "hintHands[1]", "hintHands[2]", "hintHands[3]",
+    "hintHands[4]", "hintHands[5]", "hintHands[6]", "hintHands[7]"};
+
+template <int C>
+struct CategoryStage {
+  static constexpr Step pick[] = {Show{kHintRoles[C]}, Show{"dragItem"}, Sound{"MakeUp/selection1.mp3"}};
+  static constexpr Step done[] = {Hide{kHintRoles[C]},
+                                  MoveTo{"dragItem", kDressUpCategories[C].dropTarget, kFlightSeconds},
+                                  Wait{kFlightSeconds},
+                                  Sound{"sounds/tool/apply.mp3"},
+                                  Cue{kApply, C},
+                                  Hide{"dragItem"},
+                                  MoveTo{"dragItem", kDragRest},
+                                  Unblock{},
+                                  Wait{0.5},
+                                  Sound{"sounds/completion.mp3"},
+                                  Burst{"applyParticle"},
+                                  RandomSound{"sounds/expressions/speaking/", 9}};
+  static constexpr Step letGo[] = {Cue{kShutGate}, Hide{kHintRoles[C]}, Wait{kReturnSeconds}, Hide{"dragItem"},
+                                   Cue{kOpenGate}};
+  static constexpr StageRow row{
+      .kind = StageKind::Drop, .tool = "dragItem", .zone = "dropZone", .pick = pick, .letGo = letGo, .done = done};
+};
+
+inline constexpr StageRow kDressUpStages[] = {CategoryStage<0>::row, CategoryStage<1>::row, CategoryStage<2>::row,
+                                              CategoryStage<3>::row, CategoryStage<4>::row, CategoryStage<5>::row,
+                                              CategoryStage<6>::row, CategoryStage<7>::row};
+
+inline constexpr StageRules kDressUpRules{.pickSound = "sounds/selection.mp3",
+                                          .returnSeconds = kReturnSeconds,
+                                          .settleSeconds = kReturnSeconds,
+                                          .dropAtTouch = true};
+
+}  // namespace game::dressup

@@ -1,0 +1,390 @@
+#include "game/scenes/dressup/GamePlaySceneDressUp.hpp"
+
+#include <string>
+
+#include "engine/action/actions.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/timeline/scene_loader.hpp"
+#include "game/foundation/LayerFactory.hpp"
+#include "game/foundation/SettingsKeys.hpp"
+#include "game/promotion/BigBannerPromotion.hpp"
+#include "game/promotion/PopupParts.hpp"
+#include "game/scenes/MainMenu.hpp"
+#include "game/scenes/Photo.hpp"
+#include "game/scenes/PopupPoll.hpp"
+#include "game/scenes/SceneFurniture.hpp"
+#include "game/scenes/SceneInput.hpp"
+#include "game/scenes/SceneParts.hpp"
+#include "game/scenes/stage/ActivityExit.hpp"
+#include "game/scenes/stage/StageHits.hpp"
+
+namespace game {
+
+using namespace engine;
+using namespace dressup;
+
+namespace {
+
+constexpr const char* kSceneFile = "DressUp.csb";
+constexpr const char* kClick = "sounds/selection.mp3";
+// Where each thumbnail of a page sits, in the grid's space.
+constexpr Vec2 kSlotPositions[kItemsPerPage] = {{53, 333.61}, {53, 210.24}, {53, 84.87}};
+constexpr double kSwitchSeconds = 3;
+constexpr int kSwitchTag = 0xD5E1;
+
+// The node at chain ("a/b/c", each a direct child of the one before) below
+// node.
+Node* childAt(Node* node, std::string_view chain) {
+  while (node && !chain.empty()) {
+    const std::size_t slash = chain.find('/');
+    node = node->getChildByName(chain.substr(0, slash));
+    chain = slash == std::string_view::npos ? std::string_view{} : chain.substr(slash + 1);
+  }
+  return node;
+}
+
+std::string picture(std::string_view folder, int item) {
+  return std::string(folder) + std::to_string(item + 1) + ".png";
+}
+
+std::string thumbnail(std::string_view folder, int item) {
+  return std::string(folder) + "small/" + std::to_string(item + 1) + ".png";
+}
+
+}  // namespace
+
+Ptr<Scene> GamePlaySceneDressUp::createScene() { return createSceneWith<GamePlaySceneDressUp>(); }
+
+bool GamePlaySceneDressUp::init() {
+  TextureCache::instance().removeAllTextures();
+  listenToAcceleration(*this);
+  listenToSceneTouches(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
+                               .moved = [this](const Touch& t) { touchMoved(t); },
+                               .ended = [this](const Touch& t) { touchEnded(t); }});
+  write(keys::handOnScene, 2);
+  desk.attach(*this, *this, [this](const Cue& cue) { perform(cue); });
+
+  const ScenePart scene = addSceneFile(this, kSceneFile, "rootNode", 0);
+  Node* root = scene.node.get();
+  if (!root) return false;
+  rootNode = root;
+  sceneTimeline = scene.timeline;
+  return findParts(root);
+}
+
+bool GamePlaySceneDressUp::findParts(Node* root) {
+  cloudsNode = findNode(root, "clouds");
+  play(attachTimeline(cloudsNode.get(), "Level2Cloud.csb"), "cloud", true);
+
+  Node* girls = findNode(root, "girlsCome");
+  girlsNode = girls;
+  girlsTimeline = attachTimeline(girls, "DressUpGirlSelection.csb");
+  for (int i = 0; i < 2; ++i) {
+    const std::string number = std::to_string(i + 1);
+    Node* girl = girls ? girls->getChildByName("girl" + number) : nullptr;
+    if (!girl) return false;
+    girlNodes[i] = girl;
+    const std::string rig = "DressUpG1_" + number + ".csb";
+    girlTimelines[i] = attachTimeline(girl, rig);
+    play(attachTimeline(girl, rig), "Breath", true);
+  }
+
+  for (int c = 0; c < kCategoryCount; ++c) {
+    Node* hand = findNode(root, "handP" + std::to_string(c));
+    if (!hand) return false;
+    hand->setVisible(false);
+    shakeNode(hand, 2, -5, 0.2);
+    hintHands[c] = hand;
+    desk.cast().add(dressup::kHintRoles[c], hand);
+  }
+
+  Node* grid = findNode(root, "grid");
+  if (!grid) return false;
+  gridNode = grid;
+  grid->setVisible(false);
+  Ptr<ParticleSystem> burst = ParticleSystem::create("particles/karaAndFluffy.plist");
+  burst->setName("applyParticle");
+  burst->setPosition(480, 320);
+  addChild(burst, 5);
+  burst->stopSystem();
+  applyParticle = burst.get();
+  desk.cast().add("applyParticle", burst.get());
+
+  Sprite* item = nodeAs<Sprite>(findNode(root, "selecItem"));
+  if (!item) return false;
+  dragItem = item;
+  item->setVisible(false);
+  item->setLocalZOrder(1);
+  desk.cast().add("dragItem", item);
+  desk.cast().setHome("dragItem", dressup::kDragRest);
+
+  for (int g = 0; g < 2; ++g) girlSelectButtons[g] = findNode(root, "select" + std::to_string(g + 1));
+  for (int c = 0; c < kCategoryCount; ++c) {
+    const DressUpCategory& row = kDressUpCategories[c];
+    Node* button = findNode(root, row.button);
+    if (!button) return false;
+    categoryButtons[c] = button;
+    button->setVisible(row.girl == 0);
+  }
+  dropZone = findNode(root, "rect");
+  desk.cast().add("dropZone", dropZone.get());
+  buttonBar = findNode(root, "btnGrid");
+  pageNextButton = grid->getChildByName("up");
+  pagePrevButton = grid->getChildByName("down");
+
+  buildGrid();
+  for (int c = 0; c < kCategoryCount; ++c) {
+    const DressUpCategory& row = kDressUpCategories[c];
+    Node* girl = girlNodes[row.girl].get();
+    targetParts[c] = nodeAs<Sprite>(childAt(girl, row.target.chain));
+    for (std::size_t k = 0; k < row.extras.size() && k < kMaxExtras; ++k) {
+      extraParts[c][k] = nodeAs<Sprite>(childAt(girl, row.extras[k].chain));
+    }
+  }
+  moreGamesButton = findNode(root, "apppromotionbtn");
+  return true;
+}
+
+void GamePlaySceneDressUp::buildGrid() {
+  Node* grid = gridNode.get();
+  for (int c = 0; c < categoryCount; ++c) {
+    categoryFolders[c] = kDressUpCategories[c].target.folder;
+    int n = 0;
+    for (int page = 0; page < pageCount; ++page) {
+      for (int slot = 0; slot < itemsPerPage; ++slot, ++n) {
+        Ptr<Sprite> thumb = Sprite::create(thumbnail(categoryFolders[c], n));
+        thumb->setName("thumb" + std::to_string(n + 1));
+        thumb->setPosition(kSlotPositions[slot]);
+        thumb->setTag(n);
+        grid->addChild(thumb, 3);
+        itemThumbs[c][page][slot] = thumb.get();
+      }
+    }
+  }
+}
+
+void GamePlaySceneDressUp::onEnter() {
+  homeButton = addSprite(*this, {"home.png", "homeButton", {40, 38}, 1});
+  cameraButton = addSprite(*this, {"camera.png", "cameraButton", {108.61, 38}, 1});
+  addSoundButton(184.42, 38, this);
+  nextButton = addSprite(*this, {"next.png", "nextButton", {915, 38}, 1});
+  nextButton->setScale(0);
+  moveParticle = addFingerTrail(*this);
+
+  loadInterAd(this, nullptr);
+  if (Ptr<BigBannerPromotion> banner = BigBannerPromotion::createBigBannerPromotion(nullptr, this)) {
+    addChild(banner, 4);
+  }
+  loadBigBanner();
+  loadAd::onEnter();
+  exitDialog = addExitDialog(*this);
+}
+
+void GamePlaySceneDressUp::onEnterTransitionDidFinish() {
+  loadAd::onEnterTransitionDidFinish();
+  for (int c = 0; c < kCategoryCount; ++c) categoryEnabled[c] = kDressUpCategories[c].girl == 0;
+  girlSelectEnabled[0] = true;
+}
+
+void GamePlaySceneDressUp::loadBigBanner() {
+  popupOpen = true;
+  pollUntil(*this, keys::BigBannerCross, [this] {
+    popupOpen = false;
+    runAction(sequence({delay(0.5), call([this] { play(sceneTimeline, "btnIn", false); }), delay(2),
+                        call([this] { play(sceneTimeline, "blink", true); })}));
+  });
+}
+
+void GamePlaySceneDressUp::moreappCheck() {
+  pollUntil(*this, keys::MoreAppClick, [this] { popupOpen = false; });
+}
+
+bool GamePlaySceneDressUp::touchBegan(const Touch& touch) {
+  if (desk.isClosed() || !isSceneTouchEnable() || popupOpen) return false;
+  const Vec2 point = convertToNodeSpace(touch.location);
+  if (ParticleSystem* trail = moveParticle.get()) {
+    trail->setPosition(point);
+    trail->resetSystem();
+  }
+  // A touch the scene does not claim never ends here, so its trail stops now.
+  const bool claimed = routeTouch(touch, point);
+  if (!claimed) stopTrail();
+  return claimed;
+}
+
+bool GamePlaySceneDressUp::routeTouch(const Touch& touch, Vec2 point) {
+  if (buttonHit(moreGamesButton.get(), point)) {
+    openMoreGames();
+    return true;
+  }
+  if (buttonHit(homeButton.get(), point)) {
+    write(keys::HandPointerPosition, 2);
+    leaveFor(MainMenu::createScene());
+    return false;
+  }
+  if (buttonHit(nextButton.get(), point)) {
+    leaveFor(createScene());
+    return false;
+  }
+  for (int g = 0; g < 2; ++g) {
+    if (girlSelectEnabled[g] && buttonHit(girlSelectButtons[g].get(), point)) switchGirl(g);
+  }
+  if (buttonHit(cameraButton.get(), point)) takePhoto();
+  return touchGrid(touch, point);
+}
+
+bool GamePlaySceneDressUp::touchGrid(const Touch& touch, Vec2 point) {
+  for (int c = 0; c < kCategoryCount; ++c) {
+    if (!categoryEnabled[c] || !buttonHit(categoryButtons[c].get(), point)) continue;
+    playEffect(kClick);
+    currentCategory = c;
+    if (Node* grid = gridNode.get()) grid->setVisible(true);
+    gridFun();
+    if (!desk.isHolding()) desk.offer(c);
+    return false;
+  }
+  Node* grid = gridNode.get();
+  if (!grid) return true;
+  const Vec2 inGrid = grid->convertToNodeSpace(touch.location);
+  const bool next = buttonHit(pageNextButton.get(), inGrid);
+  if (next || buttonHit(pagePrevButton.get(), inGrid)) {
+    currentPage = (currentPage + (next ? 1 : pageCount - 1)) % pageCount;
+    gridFun();
+    return false;
+  }
+  if (!grid->isVisible()) return true;
+  for (int page = 0; page < pageCount; ++page) {
+    for (int slot = 0; slot < itemsPerPage; ++slot) {
+      const Sprite* thumb = itemThumbs[currentCategory][page][slot].get();
+      if (thumb && thumb->isVisible() && thumb->boundingBox().contains(inGrid)) {
+        pick(touch, page * itemsPerPage + slot, point);
+        return true;
+      }
+    }
+  }
+  return true;
+}
+
+bool GamePlaySceneDressUp::pick(const Touch& touch, int item, Vec2 point) {
+  if (desk.offered() != currentCategory || !desk.hold(touch)) return false;
+  chosenItem = item;
+  chosenCategory = currentCategory;
+  if (Sprite* held = dragItem.get()) {
+    held->setImage(thumbnail(categoryFolders[chosenCategory], item));
+    held->setPosition(point);
+  }
+  gridFunOut();
+  return true;
+}
+
+void GamePlaySceneDressUp::touchMoved(const Touch& touch) {
+  const Vec2 point = convertToNodeSpace(touch.location);
+  if (ParticleSystem* trail = moveParticle.get()) trail->setPosition(point);
+  if (!desk.isHolding()) return;
+  stopTrail();
+  desk.drag(touch, point);
+}
+
+void GamePlaySceneDressUp::touchEnded(const Touch& touch) {
+  stopTrail();
+  desk.release(touch);
+}
+
+void GamePlaySceneDressUp::perform(const Cue& cue) {
+  switch (cue.id) {
+    case dressup::kApply:
+      apply(cue.arg, chosenItem);
+      break;
+    case dressup::kShutGate:
+      disableSceneTouch();
+      break;
+    case dressup::kOpenGate:
+      if (exitMenu* dialog = exitDialog.get(); !dialog || !dialog->isPanelOpen()) enableSceneTouch();
+      break;
+    default:
+      break;
+  }
+}
+
+void GamePlaySceneDressUp::apply(int category, int item) {
+  const DressUpCategory& row = kDressUpCategories[category];
+  if (Sprite* part = targetParts[category].get()) {
+    part->setImage(picture(row.target.folder, item));
+    part->setVisible(true);
+  }
+  for (std::size_t k = 0; k < row.extras.size() && k < kMaxExtras; ++k) {
+    if (Sprite* part = extraParts[category][k].get()) {
+      part->setImage(picture(row.extras[k].folder, item));
+      part->setVisible(true);
+    }
+  }
+  play(girlTimelines[row.girl], "anim", false);
+}
+
+void GamePlaySceneDressUp::gridFun() {
+  gridFunOut();
+  if (Node* grid = gridNode.get()) grid->setVisible(true);
+  for (int slot = 0; slot < itemsPerPage; ++slot) {
+    if (Sprite* thumb = itemThumbs[currentCategory][currentPage][slot].get()) thumb->setVisible(true);
+  }
+}
+
+void GamePlaySceneDressUp::gridFunOut() {
+  for (auto& category : itemThumbs) {
+    for (auto& page : category) {
+      for (Weak<Sprite>& thumb : page) {
+        if (Sprite* t = thumb.get()) t->setVisible(false);
+      }
+    }
+  }
+  if (Node* grid = gridNode.get()) grid->setVisible(false);
+}
+
+void GamePlaySceneDressUp::switchGirl(int button) {
+  playEffect("sounds/DressUpselection.mp3");
+  play(girlsTimeline, button == 0 ? "girl1" : "girl2", false);
+  gridFunOut();
+  const int coming = button == 0 ? 1 : 0;
+  for (int c = 0; c < kCategoryCount; ++c) {
+    const bool hers = kDressUpCategories[c].girl == coming;
+    if (Node* b = categoryButtons[c].get()) b->setVisible(hers);
+    categoryEnabled[c] = hers;
+  }
+  // Neither button answers until the other girl's has waited its 3 s; a wait
+  // left from an earlier switch is dropped.
+  girlSelectEnabled[0] = girlSelectEnabled[1] = false;
+  stopActionByTag(kSwitchTag);
+  const int other = 1 - button;
+  Action* wait = runAction(sequence({delay(kSwitchSeconds), call([this, other] { girlSelectEnabled[other] = true; })}));
+  if (wait) wait->setTag(kSwitchTag);
+}
+
+void GamePlaySceneDressUp::takePhoto() {
+  std::vector<PhotoHidden> hidden;
+  for (const Weak<Node>& button : categoryButtons) hidden.push_back({button.get()});
+  for (Node* node : {gridNode.get(), buttonBar.get(), static_cast<Node*>(homeButton.get()),
+                     static_cast<Node*>(cameraButton.get()), static_cast<Node*>(nextButton.get())}) {
+    hidden.push_back({node});
+  }
+  // Each control comes back as it was: the other girl's buttons and a closed
+  // grid stay hidden.
+  for (PhotoHidden& entry : hidden) entry.showAfter = entry.node && entry.node->isVisible();
+  setScale(1);
+  game::takePhoto(*this, hidden);
+}
+
+void GamePlaySceneDressUp::openMoreGames() {
+  popupOpen = true;
+  openMoreApps(*this, [this] { moreappCheck(); });
+}
+
+void GamePlaySceneDressUp::leaveFor(Ptr<Scene> scene) {
+  leaveActivity(*this, *this, desk);
+  runScene(std::move(scene));
+}
+
+void GamePlaySceneDressUp::stopTrail() {
+  if (ParticleSystem* trail = moveParticle.get()) trail->stopSystem();
+}
+
+}  // namespace game
