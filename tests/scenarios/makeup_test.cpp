@@ -259,6 +259,8 @@ TEST_F(MakeUpPlay, HomeLeavesForTheMenuAndNothingOfTheSceneRunsAfter) {
 }
 
 TEST_F(MakeUpPlay, NextLogsWhileTheDressUpIsAbsent) {
+  static const game::Activity kMakeUpOnly[] = {{3, &game::GamePlaySceneMakeUp::createScene}};
+  standIn(kMakeUpOnly);
   const scenario::Trace absent = run({tap(2.6, "nextButton"), tap(2.9, "btn1")}, 3.2);
   EXPECT_GE(firstTime(absent, "log", "text", "activity 4 is not available"), 2.6) << absent.dump();
   EXPECT_TRUE(sameTimes(timesOf(absent, "sound", "file", "sounds/selection.mp3"), {2.9}));
