@@ -101,6 +101,22 @@ struct Pick {
 
 class CategoryPicks : public MakeUpPlay, public ::testing::WithParamInterface<Pick> {};
 
+// Appends the lines of a pick from time t on (the girl of its category on
+// stage); returns when the flight lands, and moves t past the rub.
+double apply(std::vector<std::string>& script, double& t, const Pick& pick) {
+  const game::MakeUpCategory& row = kCategories[pick.category];
+  script.push_back(tap(t, row.button));
+  for (int i = 0; i < pick.pages; ++i) script.push_back(tap(t += 0.2, "girdbtn1"));
+  script.push_back(tapSlot(t += 0.3, pick.slot));
+  const double landing = t + 0.7;
+  t += 1.2;
+  if (!row.tool.empty()) {
+    script.push_back(rub(t, row.toolReady, kFullRub));
+    t += (kFullRub + 12) / 30.0;
+  }
+  return landing;
+}
+
 TEST_P(CategoryPicks, TheFacePartEndsFullyShowingThePickedItem) {
   const Pick pick = GetParam();
   const game::MakeUpCategory& row = kCategories[pick.category];
@@ -111,12 +127,8 @@ TEST_P(CategoryPicks, TheFacePartEndsFullyShowingThePickedItem) {
     script.push_back(tap(t, "GirlBtn2"));
     t += 2.2;
   }
-  script.push_back(tap(t, row.button));
-  for (int i = 0; i < pick.pages; ++i) script.push_back(tap(t += 0.2, "girdbtn1"));
-  script.push_back(tapSlot(t += 0.3, pick.slot));
-  const double landing = t + 0.7;
-  if (!row.tool.empty()) script.push_back(rub(t += 1.2, row.toolReady, kFullRub));
-  const scenario::Trace trace = run(script, t + 10);
+  const double landing = apply(script, t, pick);
+  const scenario::Trace trace = run(script, t + 1);
 
   const std::string picture = game::itemPicture(pick.category, item);
   EXPECT_NEAR(firstTime(trace, "sound", "file", "sounds/DressUpselection.mp3"), landing, 0.05) << trace.dump();
@@ -125,6 +137,9 @@ TEST_P(CategoryPicks, TheFacePartEndsFullyShowingThePickedItem) {
   EXPECT_EQ(target->imageName(), picture);
   EXPECT_EQ(target->opacity(), 255);
   EXPECT_TRUE(target->isVisible());
+  // Tools and face parts share names ("lashes", "sticker"): the part stays on the face.
+  const engine::Vec2 onFace = target->parent()->convertToWorldSpace(target->position());
+  EXPECT_TRUE((engine::Rect{{300, 150}, {360, 330}}.contains(onFace))) << onFace.x << ", " << onFace.y;
   if (row.tool.empty()) {
     EXPECT_TRUE(timesOf(trace, "sound", "file", "sounds/MakeUp/rub.mp3").empty());
     return;
@@ -208,7 +223,7 @@ TEST_F(MakeUpPlay, ARubLetGoPartWayGoesOnFromWhereItStopped) {
       [&](double now) {
         if (now < 7.0 || now > 7.95) return;
         reached = scene()->kit().targetPart(3)->opacity();
-        engine::Node* tool = engine::findNode(scene(), shade.tool);
+        engine::Node* tool = engine::findNode(scene(), "rootNode")->getChildByName(shade.tool);
         restedAt = tool->position();
         pulse = std::max(pulse, tool->scale());
       });
@@ -271,6 +286,33 @@ TEST_F(MakeUpPlay, NextRunsTheDressUp) {
   standIn(kDressUp);
   const scenario::Trace trace = run({tap(2.6, "nextButton"), tapAt(2.7, 192.74, 65)}, 3.5);
   EXPECT_TRUE(sameTimes(timesOf(trace, "scene", "name", "DressUpStandIn"), {2.6})) << trace.dump();
+}
+
+// For docs/screenshots: the grid open on the lip colours, a lipstick rubbing,
+// each girl made up, and the photo that the camera saved of girl 2. The big
+// banner is closed by its cross, as a player closes it.
+TEST_F(MakeUpPlay, Screenshots) {
+  std::vector<std::string> script = {tap(8.2, "cross"), tap(10.2, "btn3"), tap(10.5, "girdbtn1"),
+                                     screenshot(10.9, "makeup-grid.png"), tapSlot(11.1, 1),
+                                     rub(12.4, kCategories[2].toolReady, 60), screenshot(13.9, "makeup-rubbing.png"),
+                                     rub(15.5, kCategories[2].toolReady, kFullRub)};
+  double t = 24.5;
+  for (const Pick& pick : {Pick{0, 1, 2}, Pick{1, 1, 1}, Pick{3, 2, 0}}) apply(script, t, pick);
+  script.push_back(screenshot(t += 1, "makeup-girl1.png"));
+  script.push_back(tap(t += 0.5, "GirlBtn2"));
+  t += 2.2;
+  for (const Pick& pick : {Pick{4, 3, 1}, Pick{5, 0, 0}, Pick{6, 1, 1}, Pick{7, 2, 2}}) apply(script, t, pick);
+  script.push_back(screenshot(t += 1.5, "makeup-girl2.png"));
+  script.push_back(tap(t += 0.5, "cameraButton"));
+  const scenario::Trace trace = play({.firstScene = &game::GamePlaySceneMakeUp::createScene,
+                                      .script = script,
+                                      .seconds = t + 1});
+  checkScreenshots(trace, {"makeup-grid.png", "makeup-rubbing.png", "makeup-girl1.png", "makeup-girl2.png",
+                           game::kPhotoFile});
+  if (std::getenv("GLIMMORA_UPDATE_SCREENSHOTS")) {
+    std::filesystem::rename(std::filesystem::path(GLIMMORA_DOCS_DIR) / "screenshots" / game::kPhotoFile,
+                            std::filesystem::path(GLIMMORA_DOCS_DIR) / "screenshots" / "makeup-photo.png");
+  }
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ bool MakeUpKit::build(loadAd& layer, Node* root, const std::array<Node*, kMakeUp
     return node;
   };
 
-  for (std::size_t i = 0; i < kToolPlaces.size(); ++i) tools_[i] = need(findNode(root, kToolPlaces[i].node));
+  // Children of the root: some face parts of the girls bear the same names.
+  for (std::size_t i = 0; i < kToolPlaces.size(); ++i) tools_[i] = need(root->getChildByName(kToolPlaces[i].node));
   zone_ = need(findNode(root, "dummy"));
   parkTools();
 
