@@ -6,20 +6,20 @@
 #include "engine/base/random.hpp"
 #include "engine/event/event_dispatcher.hpp"
 #include "engine/nodes/particle_system.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
-#include "game/bridge/SendMessageWithParams.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/promotion/BigBannerPromotion.hpp"
-#include "game/promotion/MoreAppPromotion.hpp"
-#include "game/promotion/PopupParts.hpp"
-#include "game/promotion/exitMenu.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/MainMenu.hpp"
+#include "game/promotion/PopupParts.hpp"
 #include "game/scenes/Photo.hpp"
+#include "game/scenes/PhysicsBorder.hpp"
 #include "game/scenes/PopupPoll.hpp"
+#include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneInput.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "game/scenes/stage/ActivityExit.hpp"
@@ -47,11 +47,18 @@ Ptr<ParticleSystem> addParticles(Node& layer, const char* file, const char* name
 
 }  // namespace
 
-Ptr<Scene> GamePlaySceneMakeUp::createScene() { return createSceneWith<GamePlaySceneMakeUp>(); }
+Ptr<Scene> GamePlaySceneMakeUp::createScene() {
+  Ptr<PhysicsScene> scene = PhysicsScene::create();
+  if (Ptr<GamePlaySceneMakeUp> layer = createLayer<GamePlaySceneMakeUp>(scene->physicsWorld())) {
+    scene->addChild(layer);
+  }
+  return scene;
+}
 
-bool GamePlaySceneMakeUp::init() {
+bool GamePlaySceneMakeUp::init(PhysicsWorld& world) {
   TextureCache::instance().removeAllTextures();
   popupOpen = false;
+  addScreenBorder(*this, world);
   listenToAcceleration(*this);
   listenToSceneTouches(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
                                .moved = [this](const Touch& t) { touchMoved(t); },
@@ -99,7 +106,7 @@ void GamePlaySceneMakeUp::LoadButton() {
   effects.handPointer = hand;
   effects.end = addParticles(*this, "particles/DressUpEnd.plist", "endParticle", 5).get();
   effects.tap = addParticles(*this, "particles/tinyExp.plist", "tapParticle", 6).get();
-  effects.move = addParticles(*this, "particles/moveParticle.plist", "moveParticle", 6).get();
+  effects.move = addFingerTrail(*this);
   effects.star = nodeAs<ParticleSystem>(findNode(rootNode.get(), "star"));
   effects.dressStar = nodeAs<ParticleSystem>(findNode(rootNode.get(), "dressstar"));
   tapParticle = effects.tap;
@@ -112,11 +119,7 @@ void GamePlaySceneMakeUp::onEnter() {
     addChild(banner, 4);
   }
   loadBigBanner();
-  if (Ptr<exitMenu> dialog = exitMenu::createExitMenu(nullptr, this)) {
-    dialog->setName("exitDialog");
-    dialog->setGlobalZOrder(10);
-    addChild(dialog, 30);
-  }
+  addExitDialog(*this);
   loadAd::onEnter();
 }
 
@@ -251,14 +254,7 @@ void GamePlaySceneMakeUp::takePhoto() {
 
 void GamePlaySceneMakeUp::openMoreGames() {
   popupOpen = true;
-  stopAllEffect();
-  playEffect(kClick);
-  write(keys::MoreAppClick, false);
-  SendMessageWithParams("hideAd", nullptr);
-  moreappCheck();
-  if (Ptr<MoreAppPromotion> gallery = MoreAppPromotion::createMoreAppPromotion(nullptr, this)) {
-    addChild(gallery, 5);
-  }
+  openMoreApps(*this, [this] { moreappCheck(); });
 }
 
 void GamePlaySceneMakeUp::leave() {

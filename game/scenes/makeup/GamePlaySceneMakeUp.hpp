@@ -4,6 +4,7 @@
 
 #include "engine/event/events.hpp"
 #include "engine/nodes/sprite.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/timeline/timeline.hpp"
 #include "game/foundation/loadAd.hpp"
@@ -22,7 +23,7 @@ class GamePlaySceneMakeUp : public loadAd {
  public:
   static engine::Ptr<engine::Scene> createScene();
   std::string_view className() const override { return "GamePlaySceneMakeUp"; }
-  bool init();
+  bool init(engine::PhysicsWorld& world);
   void onEnter() override;
   void onEnterTransitionDidFinish() override;
 
