@@ -27,4 +27,10 @@ Ptr<Texture> TextureCache::addImage(std::string_view name) {
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
 
+std::vector<std::string> TextureCache::paths() const {
+  std::vector<std::string> files;
+  for (const auto& [name, texture] : textures_) files.push_back(texture->path());
+  return files;
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/ref.hpp"
 #include "engine/render/image.hpp"
@@ -35,6 +36,8 @@ class TextureCache {
   Ptr<Texture> addImage(std::string_view name);
   void removeAllTextures();
   std::size_t size() const { return textures_.size(); }
+  // The files of the cached pictures, for tools and benchmarks.
+  std::vector<std::string> paths() const;
 
  private:
   std::map<std::string, Ptr<Texture>, std::less<>> textures_;

@@ -1,0 +1,59 @@
+// Building a scene beside decoding its pictures one after another on one
+// thread, registered as a pair so that one run shows both:
+//   BM_Build<Name> and BM_Decode<Name>Pictures.
+// A scene's construction empties the texture cache, so every build decodes
+// its pictures again; the first build, which also parses the scene files, is
+// left out of the timing.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/log.hpp"
+#include "engine/files/file_utils.hpp"
+#include "engine/render/image.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/scene/director.hpp"
+#include "game/app/SearchPaths.hpp"
+
+namespace bench {
+
+inline void useGameAssets() {
+  auto& files = engine::FileUtils::instance();
+  files.reset();
+  files.setAssetRoot(GLIMMORA_ASSET_DIR);
+  game::addAssetSearchPaths();
+  engine::setLogQuiet(true);
+}
+
+template <engine::Ptr<engine::Scene> (*Create)()>
+void buildScene(benchmark::State& state) {
+  useGameAssets();
+  benchmark::DoNotOptimize(Create());
+  for (auto _ : state) benchmark::DoNotOptimize(Create());
+  engine::Director::instance().reset();
+}
+
+template <engine::Ptr<engine::Scene> (*Create)()>
+void decodeScenePictures(benchmark::State& state) {
+  useGameAssets();
+  const engine::Ptr<engine::Scene> scene = Create();
+  const std::vector<std::string> files = engine::TextureCache::instance().paths();
+  for (auto _ : state) {
+    for (const std::string& file : files) benchmark::DoNotOptimize(engine::loadImage(file));
+  }
+  state.counters["pictures"] = double(files.size());
+  engine::Director::instance().reset();
+}
+
+template <engine::Ptr<engine::Scene> (*Create)()>
+bool registerSceneBuild(const std::string& name) {
+  benchmark::RegisterBenchmark(("BM_Build" + name).c_str(), buildScene<Create>)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("BM_Decode" + name + "Pictures").c_str(), decodeScenePictures<Create>)
+      ->Unit(benchmark::kMillisecond);
+  return true;
+}
+
+}  // namespace bench
