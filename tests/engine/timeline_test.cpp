@@ -345,6 +345,30 @@ TEST_F(TimelineTest, EveryPlayIsTracedAndAnUnknownNameChangesNothing) {
             "{\"t\":0.000,\"ev\":\"log\",\"tag\":\"timeline\",\"text\":\"two.csb: no animation named 'middle'\"}\n");
 }
 
+TEST_F(TimelineTest, WithoutADirectChildATrackTakesTheFirstNodeOfItsNameDepthFirst) {
+  // The first "arm" depth first is the deepest one; a shallower one follows.
+  writeText("twins.csb", sceneDocument(R"({"name": "rootNode", "children": [
+      {"name": "body", "children": [{"name": "hand", "children": [{"name": "arm"}]}]},
+      {"name": "tail", "children": [{"name": "arm"}]}]})"));
+  const Ptr<Node> twins = SceneLoader::loadNode("twins.csb");
+  ASSERT_TRUE(twins);
+  scene->addChild(twins);
+  writeText("reach.csb", sceneDocument({}, R"({"tracks": [
+      {"node": "arm", "property": "rotation", "keys": [{"frame": 0, "value": 45}]},
+      {"node": "arm", "property": "opacity", "keys": [{"frame": 0, "value": 100}]},
+      {"property": "scale", "keys": [{"frame": 0, "value": 2}]}]})"));
+  auto t = SceneLoader::loadTimeline("reach.csb");
+  twins->runAction(t);
+  t->gotoFrameAndPause(0);
+  Node* deep = twins->getChildByName("body")->getChildByName("hand")->getChildByName("arm");
+  EXPECT_DOUBLE_EQ(deep->rotation(), 45);
+  EXPECT_EQ(deep->opacity(), 100);
+  Node* shallow = twins->getChildByName("tail")->getChildByName("arm");
+  EXPECT_DOUBLE_EQ(shallow->rotation(), 0);
+  EXPECT_EQ(shallow->opacity(), 255);
+  EXPECT_DOUBLE_EQ(twins->scale(), 2) << "a track without a node name moves the timeline's own node";
+}
+
 TEST_F(TimelineTest, TracksThatCannotBeSetAreLoggedOnceAndLeftOut) {
   auto t = run(R"({"animations": [{"name": "go", "from": 0, "to": 10}],
     "tracks": [

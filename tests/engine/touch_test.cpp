@@ -183,3 +183,41 @@ TEST_F(Touches, AListenerAddedWhileATouchBeginsWaitsForTheNextTouch) {
   events().touchBegan(1, {0, 0});
   EXPECT_EQ(log, (Log{"first:began"}));
 }
+
+TEST_F(Touches, TheOrderFollowsEveryChangeOfTreeOrZBetweenTouches) {
+  auto a = addNode();
+  auto b = addNode();
+  Ptr<Node> c;
+  bind("a", *a, true, true);
+  bind("b", *b, true, true);
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    const char* first;
+  } steps[] = {
+      {"none: the last added is in front", [] {}, "b"},
+      {"a's local z above b's", [&] { a->setLocalZOrder(1); }, "a"},
+      {"b's global z above everything", [&] { b->setGlobalZOrder(2); }, "b"},
+      {"b's global z back again", [&] { b->setGlobalZOrder(0); }, "a"},
+      {"a new node in front", [&] {
+         c = Node::create();
+         a->addChild(c);
+         bind("c", *c, true, true);
+       }, "c"},
+      {"the new node removed", [&] { c->removeFromParent(); }, "a"},
+      {"a moved under b", [&] {
+         const Ptr<Node> keep = a;
+         a->removeFromParent();
+         b->addChild(a, -1);
+       }, "b"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.apply();
+    log.clear();
+    events().touchBegan(1, {0, 0});
+    events().touchEnded(1, {0, 0});
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), std::string(step.first) + ":began");
+  }
+}

@@ -1,7 +1,6 @@
 #include "engine/event/event_dispatcher.hpp"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/scene/director.hpp"
 #include "engine/scene/draw_order.hpp"
@@ -79,6 +78,19 @@ bool EventDispatcher::isLive(const EventListener& l) const {
   return node && node->isRunning();
 }
 
+const std::unordered_map<const Node*, std::size_t>& EventDispatcher::drawingDepths() const {
+  Scene* scene = Director::instance().activeScene();
+  if (scene == depthsScene_ && Node::treeVersion() == depthsVersion_) return depths_;
+  depths_.clear();
+  if (scene) {
+    const auto items = drawOrder(*scene, /*includeHidden=*/true);
+    for (std::size_t i = 0; i < items.size(); ++i) depths_[items[i].node] = i;
+  }
+  depthsScene_ = scene;
+  depthsVersion_ = Node::treeVersion();
+  return depths_;
+}
+
 template <class T>
 std::vector<Ptr<T>> EventDispatcher::ordered() const {
   std::vector<Ptr<T>> fixedFront, sceneGraph, fixedBack;
@@ -94,14 +106,14 @@ std::vector<Ptr<T>> EventDispatcher::ordered() const {
   std::stable_sort(fixedFront.begin(), fixedFront.end(), byPriority);
   std::stable_sort(fixedBack.begin(), fixedBack.end(), byPriority);
   if (!sceneGraph.empty()) {
-    std::unordered_map<const Node*, std::size_t> depth;
-    if (Scene* scene = Director::instance().activeScene()) {
-      const auto items = drawOrder(*scene, /*includeHidden=*/true);
-      for (std::size_t i = 0; i < items.size(); ++i) depth[items[i].node] = i;
-    }
+    const auto& depths = drawingDepths();
+    const auto depthOf = [&depths](const Node* node) {
+      const auto it = depths.find(node);
+      return it == depths.end() ? std::size_t(0) : it->second;
+    };
     // Front to back; among listeners of one node, the latest added first.
     std::stable_sort(sceneGraph.begin(), sceneGraph.end(), [&](const Ptr<T>& a, const Ptr<T>& b) {
-      const std::size_t da = depth[a->boundNode()], db = depth[b->boundNode()];
+      const std::size_t da = depthOf(a->boundNode()), db = depthOf(b->boundNode());
       return da != db ? da > db : a->order_ > b->order_;
     });
   }

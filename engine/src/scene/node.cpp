@@ -10,31 +10,107 @@
 
 namespace engine {
 
+std::uint64_t Node::treeVersion_ = 0;
+
+class Node::ChildWalk {
+ public:
+  explicit ChildWalk(const Node& node) : node_(node), outer_(node.walks_) { node.walks_ = this; }
+  ~ChildWalk() { node_.walks_ = outer_; }
+  ChildWalk(const ChildWalk&) = delete;
+  ChildWalk& operator=(const ChildWalk&) = delete;
+
+  const std::vector<Ptr<Node>>& list() const { return copied_ ? copy_ : node_.children_; }
+  ChildWalk* outer() const { return outer_; }
+  void keepCopy() {
+    if (copied_) return;
+    copy_ = node_.children_;
+    copied_ = true;
+  }
+
+ private:
+  const Node& node_;
+  ChildWalk* outer_;
+  std::vector<Ptr<Node>> copy_;
+  bool copied_ = false;
+};
+
+template <class Fn>
+void Node::forEachChild(Fn fn) const {
+  ChildWalk walk(*this);
+  for (std::size_t i = 0; i < walk.list().size(); ++i) {
+    const Ptr<Node> child = walk.list()[i];  // fn may drop the list's reference
+    if (child) fn(*child);
+  }
+}
+
 Ptr<Node> Node::create() { return make<Node>(); }
 
 Node::Node() = default;
 
 Node::~Node() {
-  for (auto& a : actions_) a->stop();
-  for (auto& c : children_) c->parent_ = nullptr;
+  for (auto& a : actions_) {
+    if (a) a->stop();
+  }
+  for (auto& c : children_) {
+    if (c) c->parent_ = nullptr;
+  }
+}
+
+void Node::beforeReshape() const {
+  for (ChildWalk* walk = walks_; walk; walk = walk->outer()) walk->keepCopy();
+}
+
+void Node::compact() const {
+  if (holes_ == 0) return;
+  beforeReshape();
+  std::erase_if(children_, [](const Ptr<Node>& c) { return !c; });
+  holes_ = 0;
+  renumberFrom(0);
+}
+
+void Node::renumberFrom(std::size_t first) const {
+  for (std::size_t i = first; i < children_.size(); ++i) children_[i]->slot_ = i;
+}
+
+void Node::vacate(std::size_t slot) {
+  ++treeVersion_;
+  children_[slot] = nullptr;
+  ++holes_;
+  // Holes at the end go at once (shrinking shifts nothing), so removing from the back never leaves any.
+  while (!children_.empty() && !children_.back()) {
+    children_.pop_back();
+    --holes_;
+  }
 }
 
 void Node::setLocalZOrder(int z) {
   if (z == localZ_) return;
   localZ_ = z;
+  ++treeVersion_;
   if (!parent_) return;
   Node* p = parent_;
-  auto it = std::find(p->children_.begin(), p->children_.end(), this);
-  Ptr<Node> self = *it;
-  p->children_.erase(it);
+  p->beforeReshape();
+  Ptr<Node> self(this);
+  p->vacate(slot_);
   p->insertChild(std::move(self));
 }
 
+void Node::setGlobalZOrder(double z) {
+  if (z == globalZ_) return;
+  globalZ_ = z;
+  ++treeVersion_;
+}
+
 void Node::insertChild(Ptr<Node> child) {
+  compact();
+  beforeReshape();
+  ++treeVersion_;
   // After every child of the same or lower z: order of addition breaks ties.
   auto pos = std::upper_bound(children_.begin(), children_.end(), child->localZ_,
                               [](int z, const Ptr<Node>& c) { return z < c->localZ_; });
+  const auto first = static_cast<std::size_t>(pos - children_.begin());
   children_.insert(pos, std::move(child));
+  renumberFrom(first);
 }
 
 void Node::addChild(Ptr<Node> child) {
@@ -61,20 +137,21 @@ void Node::addChild(Ptr<Node> child, int localZ, std::string name) {
 
 Node* Node::getChildByName(std::string_view name) const {
   for (const auto& c : children_) {
-    if (c->name_ == name) return c.get();
+    if (c && c->name_ == name) return c.get();
   }
   return nullptr;
 }
 
 Node* Node::getChildByTag(int tag) const {
   for (const auto& c : children_) {
-    if (c->tag_ == tag) return c.get();
+    if (c && c->tag_ == tag) return c.get();
   }
   return nullptr;
 }
 
 Node* Node::findDescendant(std::string_view name) const {
   for (const auto& c : children_) {
+    if (!c) continue;
     if (c->name_ == name) return c.get();
     if (Node* found = c->findDescendant(name)) return found;
   }
@@ -86,28 +163,24 @@ void Node::removeFromParent(bool cleanup) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-  for (std::size_t i = 0; i < children_.size(); ++i) {
-    if (children_[i].get() == child) {
-      detachChild(i, cleanup);
-      return;
-    }
-  }
+  if (child && child->parent_ == this) detachChild(*child, cleanup);
 }
 
 void Node::removeAllChildren(bool cleanup) {
-  while (!children_.empty()) detachChild(children_.size() - 1, cleanup);
+  // From the back, and on until none is left: the exit call-backs may add children.
+  while (!children_.empty()) detachChild(*children_.back(), cleanup);
 }
 
-void Node::detachChild(std::size_t index, bool cleanup) {
-  Ptr<Node> child = children_[index];
+void Node::detachChild(Node& node, bool cleanup) {
+  const Ptr<Node> child(&node);
   if (child->running_) {
     child->onExitTransitionDidStart();
     child->onExit();
   }
   if (cleanup) child->cleanup();
-  // The exit call-backs may have changed the list; find the child again.
-  auto it = std::find(children_.begin(), children_.end(), child.get());
-  if (it != children_.end()) children_.erase(it);
+  // The exit call-backs may already have taken the child away.
+  if (child->parent_ != this) return;
+  vacate(child->slot_);
   child->parent_ = nullptr;
 }
 
@@ -117,38 +190,29 @@ Scene* Node::scene() const {
   return dynamic_cast<Scene*>(const_cast<Node*>(n));
 }
 
-namespace {
-// The call-backs may change the children; walk a copy.
-template <class Fn>
-void forEachChild(const std::vector<Ptr<Node>>& children, Fn fn) {
-  const std::vector<Ptr<Node>> copy = children;
-  for (const auto& c : copy) fn(*c);
-}
-}  // namespace
-
 void Node::onEnter() {
   running_ = true;
-  forEachChild(children_, [](Node& c) { c.onEnter(); });
+  forEachChild([](Node& c) { c.onEnter(); });
 }
 
 void Node::onEnterTransitionDidFinish() {
-  forEachChild(children_, [](Node& c) { c.onEnterTransitionDidFinish(); });
+  forEachChild([](Node& c) { c.onEnterTransitionDidFinish(); });
 }
 
 void Node::onExitTransitionDidStart() {
-  forEachChild(children_, [](Node& c) { c.onExitTransitionDidStart(); });
+  forEachChild([](Node& c) { c.onExitTransitionDidStart(); });
 }
 
 void Node::onExit() {
   running_ = false;
-  forEachChild(children_, [](Node& c) { c.onExit(); });
+  forEachChild([](Node& c) { c.onExit(); });
 }
 
 void Node::cleanup() {
   stopAllActions();
   unscheduleUpdate();
   Director::instance().eventDispatcher().removeEventListenersForTarget(this);
-  forEachChild(children_, [](Node& c) { c.cleanup(); });
+  forEachChild([](Node& c) { c.cleanup(); });
 }
 
 Affine Node::nodeToParentTransform() const {
@@ -185,14 +249,21 @@ Action* Node::runAction(Ptr<Action> action) {
 void Node::stopAllActions() {
   auto stopped = std::move(actions_);
   actions_.clear();
-  for (auto& a : stopped) a->stop();
+  actionHoles_ = 0;
+  for (auto& a : stopped) {
+    if (a) a->stop();
+  }
 }
 
 void Node::stopAction(Action* action) {
   auto it = std::find(actions_.begin(), actions_.end(), action);
-  if (it == actions_.end()) return;
-  Ptr<Action> keep = *it;
-  actions_.erase(it);
+  if (!action || it == actions_.end()) return;
+  Ptr<Action> keep = std::move(*it);
+  if (steppingActions_) {
+    ++actionHoles_;
+  } else {
+    actions_.erase(it);
+  }
   keep->stop();
 }
 
@@ -202,35 +273,40 @@ void Node::stopActionByTag(int tag) {
 
 Action* Node::getActionByTag(int tag) const {
   for (const auto& a : actions_) {
-    if (a->tag() == tag) return a.get();
+    if (a && a->tag() == tag) return a.get();
   }
   return nullptr;
 }
 
-std::size_t Node::numberOfRunningActions() const { return actions_.size(); }
+std::size_t Node::numberOfRunningActions() const { return actions_.size() - actionHoles_; }
 
 void Node::update(double) {}
 
 void Node::draw(Renderer&, const Affine&, double) {}
 
+void Node::stepActions(double dt) {
+  // Call-backs may run, stop or remove actions, or remove this node. Actions
+  // they run are not stepped before the next frame (their run frame is this one).
+  const std::uint64_t frame = Director::instance().frames();
+  ++steppingActions_;
+  for (std::size_t i = 0; i < actions_.size() && running_; ++i) {
+    const Ptr<Action> a = actions_[i];
+    if (!a || a->target() != this || a->runFrame_ == frame) continue;
+    a->step(dt);
+    if (a->isDone()) stopAction(a.get());
+  }
+  if (--steppingActions_ == 0 && actionHoles_ > 0) {
+    std::erase_if(actions_, [](const Ptr<Action>& a) { return !a; });
+    actionHoles_ = 0;
+  }
+}
+
 void Node::stepFrame(double dt) {
   if (updateScheduled_) update(dt);
-  if (!actions_.empty()) {
-    // Call-backs may run, stop or remove actions, or remove this node: step a copy.
-    const std::vector<Ptr<Action>> stepping = actions_;
-    const std::uint64_t frame = Director::instance().frames();
-    for (const auto& a : stepping) {
-      if (!running_) break;
-      if (a->target() != this || a->runFrame_ == frame) continue;
-      a->step(dt);
-      if (a->isDone()) stopAction(a.get());
-    }
-  }
-  if (children_.empty()) return;
-  const std::vector<Ptr<Node>> copy = children_;
-  for (const auto& c : copy) {
-    if (c->parent_ == this && c->running_) c->stepFrame(dt);
-  }
+  if (!actions_.empty()) stepActions(dt);
+  forEachChild([this, dt](Node& c) {
+    if (c.parent_ == this && c.running_) c.stepFrame(dt);
+  });
 }
 
 }  // namespace engine

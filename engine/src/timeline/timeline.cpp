@@ -20,6 +20,15 @@ double snapped(double frame) {
   return std::abs(frame - whole) < 1e-6 ? whole : frame;
 }
 
+// Every node below root, depth first.
+template <class Fn>
+void forEachBelow(const Node& root, const Fn& fn) {
+  for (const Ptr<Node>& child : root.children()) {
+    fn(*child);
+    forEachBelow(*child, fn);
+  }
+}
+
 }  // namespace
 
 Timeline::Timeline(std::shared_ptr<const TimelineData> data, std::string file)
@@ -113,23 +122,39 @@ void Timeline::apply() {
 
 void Timeline::bindTracks() {
   Node* root = target();
-  nodes_.assign(data_->tracks.size(), nullptr);
-  for (std::size_t i = 0; i < data_->tracks.size(); ++i) {
-    const TimelineTrack& track = data_->tracks[i];
-    // A direct child wins over a deeper namesake (a tool beside a nested rig
-    // that has a part of the same name).
-    Node* node = track.node.empty() ? root : root->getChildByName(track.node);
-    if (!node) node = root->findDescendant(track.node);
-    const std::string what = file_ + ": track '" + std::string(track.property->name) + "' of node '" + track.node + "'";
+  const std::vector<TimelineTrack>& tracks = data_->tracks;
+  std::vector<Node*> found(tracks.size(), nullptr);
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    if (tracks[i].node.empty()) found[i] = root;
+  }
+  const auto take = [&](Node& node) {
+    const auto named = data_->tracksOfNode.find(node.name());
+    if (named == data_->tracksOfNode.end()) return;
+    for (const std::size_t i : named->second) {
+      if (!found[i]) found[i] = &node;
+    }
+  };
+  // A direct child wins over a deeper namesake (a tool beside a nested rig
+  // that has a part of the same name); else the first node of the name, depth first.
+  for (const Ptr<Node>& child : root->children()) take(*child);
+  forEachBelow(*root, take);
+  nodes_.assign(tracks.size(), nullptr);
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    Node* node = found[i];
     if (!node) {
-      log(LogPriority::Warn, kTag, what + ": no such node below '" + root->name() + "'; left out");
-    } else if (!track.property->accepts(*node)) {
-      log(LogPriority::Warn, kTag, what + ": a " + std::string(node->className()) + " cannot take it; left out");
+      log(LogPriority::Warn, kTag, trackName(i) + ": no such node below '" + root->name() + "'; left out");
+    } else if (!tracks[i].property->accepts(*node)) {
+      log(LogPriority::Warn, kTag, trackName(i) + ": a " + std::string(node->className()) + " cannot take it; left out");
     } else {
       nodes_[i] = node;
     }
   }
   bound_ = true;
+}
+
+std::string Timeline::trackName(std::size_t i) const {
+  const TimelineTrack& track = data_->tracks[i];
+  return file_ + ": track '" + std::string(track.property->name) + "' of node '" + track.node + "'";
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/action/ease.hpp"
@@ -60,11 +61,19 @@ struct TimelineAnimation {
   int to = 0;
 };
 
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 // What a scene file's timeline holds; shared, never changed after parsing.
 struct TimelineData {
   int duration = 0;
   std::vector<TimelineAnimation> animations;
   std::vector<TimelineTrack> tracks;
+  // The tracks of each node name (not the empty one), so that binding walks
+  // the tree once instead of searching it per track.
+  std::unordered_map<std::string, std::vector<std::size_t>, NameHash, std::equal_to<>> tracksOfNode;
 
   const TimelineAnimation* animation(std::string_view name) const;
 };

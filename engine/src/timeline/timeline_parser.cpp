@@ -26,6 +26,9 @@ class TimelineParser {
     timeline_.forEachElement("tracks", [&](const json_t* v, const std::string& place) { track(v, place); });
     if (!timeline_.ok()) return std::nullopt;
     data_.duration = duration >= 0 ? duration : lastFrame_;
+    for (std::size_t i = 0; i < data_.tracks.size(); ++i) {
+      if (!data_.tracks[i].node.empty()) data_.tracksOfNode[data_.tracks[i].node].push_back(i);
+    }
     return std::move(data_);
   }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/event/events.hpp"
@@ -51,12 +53,18 @@ class EventDispatcher {
   template <class T>
   std::vector<Ptr<T>> ordered() const;
   void finishTouch(int id, Vec2 location, bool cancelled);
+  // Drawing position of each node of the active scene, back to front; built
+  // again only when the scene, or the tree or a z order in it, has changed.
+  const std::unordered_map<const Node*, std::size_t>& drawingDepths() const;
 
   std::vector<Ptr<EventListener>> listeners_;
   std::map<int, Touch> touches_;
   std::map<int, std::vector<Ptr<TouchListener>>> claims_;
   std::uint64_t nextOrder_ = 0;
   bool enabled_ = true;
+  mutable std::unordered_map<const Node*, std::size_t> depths_;
+  mutable const Scene* depthsScene_ = nullptr;
+  mutable std::uint64_t depthsVersion_ = 0;
 };
 
 }  // namespace engine

@@ -69,14 +69,20 @@ class Node : public Ref {
   int localZOrder() const { return localZ_; }
   void setLocalZOrder(int z);
   double globalZOrder() const { return globalZ_; }
-  void setGlobalZOrder(double z) { globalZ_ = z; }
+  void setGlobalZOrder(double z);
+  // Changes whenever a node anywhere is added, removed or given another z
+  // order: caches of drawing order compare it.
+  static std::uint64_t treeVersion() { return treeVersion_; }
 
   // Tree. Children are kept sorted by local z order, then order of addition.
   void addChild(Ptr<Node> child);
   void addChild(Ptr<Node> child, int localZ);
   void addChild(Ptr<Node> child, int localZ, std::string name);
   Node* parent() const { return parent_; }
-  const std::vector<Ptr<Node>>& children() const { return children_; }
+  const std::vector<Ptr<Node>>& children() const {
+    compact();
+    return children_;
+  }
   // Direct child with this name, or null.
   Node* getChildByName(std::string_view name) const;
   Node* getChildByTag(int tag) const;
@@ -130,8 +136,22 @@ class Node : public Ref {
   virtual void stepFrame(double dt);
 
  private:
+  class ChildWalk;
+
+  // Calls fn for each child as the children were when the walk began, although
+  // fn may add, remove or reorder them meanwhile.
+  template <class Fn>
+  void forEachChild(Fn fn) const;
+  // Before children_ shifts: the walks going on keep a copy to go on with.
+  void beforeReshape() const;
+  // Removals leave holes, so that removing is constant time wherever the child
+  // stands; they are closed before the list is read or grows.
+  void compact() const;
+  void vacate(std::size_t slot);
+  void renumberFrom(std::size_t first) const;
   void insertChild(Ptr<Node> child);
-  void detachChild(std::size_t index, bool cleanup);
+  void detachChild(Node& child, bool cleanup);
+  void stepActions(double dt);
 
   std::string name_;
   int tag_ = -1;
@@ -149,8 +169,17 @@ class Node : public Ref {
   int localZ_ = 0;
   double globalZ_ = 0;
   Node* parent_ = nullptr;
-  std::vector<Ptr<Node>> children_;
+  std::size_t slot_ = 0;  // index in parent_->children_
+  mutable std::vector<Ptr<Node>> children_;
+  mutable std::size_t holes_ = 0;
+  mutable ChildWalk* walks_ = nullptr;  // the innermost walk going on
   std::vector<Ptr<Action>> actions_;
+  // While actions are stepped, a stopped action leaves a hole instead of
+  // shifting the list; the holes are closed afterwards.
+  int steppingActions_ = 0;
+  std::size_t actionHoles_ = 0;
+
+  static std::uint64_t treeVersion_;
 };
 
 // Cast helper for looked-up nodes: null when absent or of another kind.

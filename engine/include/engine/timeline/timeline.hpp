@@ -74,6 +74,8 @@ class Timeline : public Action {
   // Sets the moving tracks to the current frame.
   void apply();
   void bindTracks();
+  // "file: track 'property' of node 'name'", for the log.
+  std::string trackName(std::size_t track) const;
 
   std::shared_ptr<const TimelineData> data_;
   std::string file_;
