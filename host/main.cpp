@@ -78,7 +78,9 @@ int runHeadless(engine::Application& app, engine::FrameRunner& runner, const hos
   if (!app.applicationDidFinishLaunching()) return finish(fail(kFailure, "the game failed to launch"));
   // Nothing looks at a headless frame unless a capture waits for one.
   while (runner.frame()) {
-    if (renderer->wantsFrame()) renderer->drawFrame();
+    if (!renderer->wantsFrame()) continue;
+    renderer->drawFrame();
+    renderer->finishCaptures();
   }
   return finish(runner.exitStatus());
 }

@@ -94,6 +94,7 @@ class RenderFixture : public AssetTest {
     std::string written;
     captureScreen([&](bool ok, const std::string& path) { written = ok ? path : ""; }, name);
     renderer.drawFrame();
+    renderer.finishCaptures();
     EXPECT_FALSE(written.empty()) << "capture failed";
     return loadImage(written).value_or(Image{});
   }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/render_fixture.hpp"
 #include "trace_capture.hpp"
@@ -55,10 +57,17 @@ TEST_F(ScreenCapture, WritesTheNextDrawnFrameThenReports) {
   EXPECT_EQ(done.calls, 0) << "stepping the scene draws nothing";
 
   renderer->drawFrame();
+  EXPECT_EQ(done.calls, 0) << "the frame does not wait for the file";
+  EXPECT_FALSE(renderer->wantsFrame());
+  // Later frames complete it once the file is written.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (done.calls == 0 && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    renderer->drawFrame();
+  }
   ASSERT_EQ(done.calls, 1);
   EXPECT_TRUE(done.ok);
   EXPECT_EQ(done.path, FileUtils::instance().writablePath() + "shot.png");
-  EXPECT_FALSE(renderer->wantsFrame());
   const auto shot = loadImage(done.path);
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->width, 480);
@@ -69,7 +78,24 @@ TEST_F(ScreenCapture, WritesTheNextDrawnFrameThenReports) {
   expectTraced(true, done.path);
 
   renderer->drawFrame();
+  renderer->finishCaptures();
   EXPECT_EQ(done.calls, 1) << "a capture completes once";
+}
+
+TEST_F(ScreenCapture, CapturesIntoOneNameCompleteInOrderAndLeaveTheLaterFrame) {
+  writePng("red.png", 40, 40, kRed);
+  auto sprite = addSprite("red.png", {100, 100});
+  auto renderer = FrameRenderer::createSoftware(480, 320);
+  std::vector<std::string> order;
+  captureScreen([&](bool ok, const std::string&) { order.push_back(ok ? "red" : "failed"); }, "shot.png");
+  renderer->drawFrame();
+  sprite->setVisible(false);
+  captureScreen([&](bool ok, const std::string&) { order.push_back(ok ? "black" : "failed"); }, "shot.png");
+  renderer->drawFrame();
+  renderer->finishCaptures();
+  EXPECT_EQ(order, (std::vector<std::string>{"red", "black"}));
+  EXPECT_TRUE(near(at(loadImage((root / "out" / "shot.png").string()).value(), {100, 100}), kBlack));
+  EXPECT_EQ(filesIn(root / "out"), std::vector<std::string>{"shot.png"});
 }
 
 TEST_F(ScreenCapture, CaptureAskedForByTheHandlerTakesTheFrameAfterAndReplacesTheFile) {
@@ -89,11 +115,13 @@ TEST_F(ScreenCapture, CaptureAskedForByTheHandlerTakesTheFrameAfterAndReplacesTh
       },
       "shot.png");
   renderer->drawFrame();
+  renderer->finishCaptures();
   ASSERT_FALSE(firstPath.empty());
   EXPECT_EQ(second.calls, 0);
   EXPECT_TRUE(renderer->wantsFrame());
 
   renderer->drawFrame();
+  renderer->finishCaptures();
   ASSERT_EQ(second.calls, 1);
   EXPECT_EQ(second.path, firstPath);
   EXPECT_TRUE(near(at(loadImage(second.path).value(), {100, 100}), kBlack));
@@ -118,6 +146,7 @@ TEST_F(ScreenCapture, UnwritablePlaceReportsFalseAndLeavesNoFile) {
     Done done;
     captureScreen(done.handler(), c.filename);
     renderer->drawFrame();
+    renderer->finishCaptures();
     ASSERT_EQ(done.calls, 1);
     EXPECT_FALSE(done.ok);
     EXPECT_EQ(done.path, FileUtils::instance().writablePath() + c.filename);

@@ -113,7 +113,9 @@ scenario::Trace InProcessGame::play(const Run& run) {
     app->applicationDidFinishLaunching();
     while (runner.frame()) {
       if (run.everyFrame) run.everyFrame(runner.clock());
-      if (renderer->wantsFrame()) renderer->drawFrame();
+      if (!renderer->wantsFrame()) continue;
+      renderer->drawFrame();
+      renderer->finishCaptures();
     }
     exitStatus_ = runner.exitStatus();
     EXPECT_EQ(exitStatus_, 0) << "a script line could not be played";

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/image.hpp"
 
-// The captures waiting for a frame, between captureScreen() and the frame
-// renderer that reads the frame back.
+// The captures between captureScreen() and their done: waiting for a frame,
+// then written by a worker while the game goes on.
 namespace engine::capture {
 
 struct Request {
@@ -18,8 +19,11 @@ struct Request {
 bool pending();
 // Hands over every waiting request; later requests wait for the next frame.
 std::vector<Request> takePending();
-// Writes frame (null when it could not be read back) for each request, in order;
-// traces each and runs its done.
-void complete(std::vector<Request> requests, const Image* frame);
+// Has the frame written for each request, in order, off the main thread.
+// makeFrame runs there and gives the pixels, or nullopt when there are none.
+void startWriting(std::vector<Request> requests, std::function<std::optional<Image>()> makeFrame);
+// Traces each request whose file is complete and runs its done, in the order
+// they were taken; with wait, first waits for every write under way.
+void completeWritten(bool wait);
 
 }  // namespace engine::capture

@@ -36,9 +36,14 @@ class FrameRenderer {
   // the renderer; follows the window's size from frame to frame.
   static std::unique_ptr<FrameRenderer> createForWindow(Window& window);
 
-  // Draws one frame and presents it; then completes the captures that were
-  // waiting for this frame.
+  // Completes the captures whose files have been written since, then draws
+  // one frame, presents it and hands it to be written for the captures that
+  // were waiting for it.
   virtual void drawFrame() = 0;
+  // Waits until the files of every capture drawn so far are written, and
+  // completes them now. A headless run calls it after each frame it draws, so
+  // that when a capture completes does not depend on the machine's speed.
+  virtual void finishCaptures() = 0;
   // True while a capture waits for a frame to be drawn (headless runs draw only then).
   virtual bool wantsFrame() const = 0;
   virtual FrameStats lastFrameStats() const = 0;
@@ -49,10 +54,13 @@ class FrameRenderer {
 };
 
 // Screen capture: the next frame that a FrameRenderer draws is read back and
-// written as a PNG at the writable path plus filename, through a temporary file
-// in the same directory, so a failed write leaves no broken file behind. Then
-// the trace records it and done runs on the main thread with success and the
-// full path. A capture asked for from within done waits for the frame after.
+// written as a PNG at the writable path plus filename, on a worker thread, so
+// the frame does not wait for the encoding. The file is written through a
+// temporary one in the same directory, so a failed write leaves no broken
+// file behind. Once it is complete, the trace records it and done runs on the
+// main thread with success and the full path: in the next drawFrame() after
+// that, or in finishCaptures(). A capture asked for from within done waits for
+// the next frame drawn.
 void captureScreen(std::function<void(bool ok, const std::string& path)> done, const std::string& filename);
 // Forgets waiting captures without running them; for tests and a fresh start.
 void cancelScreenCaptures();

@@ -25,6 +25,8 @@ class SdlFrameRenderer final : public FrameRenderer {
   }
 
   void drawFrame() override {
+    // Done call-backs run first, so that a capture they ask for takes this frame.
+    capture::completeWritten(false);
     std::vector<capture::Request> captures = capture::takePending();
     renderer_->beginFrame(Director::instance().designSize());
     drawFrameContents(*renderer_);
@@ -33,26 +35,52 @@ class SdlFrameRenderer final : public FrameRenderer {
       overlay_(*renderer_);
     }
     renderer_->endFrame();
-    std::optional<Image> frame;
+    std::optional<Pixels> frame;
     if (!captures.empty()) frame = readBack();
     SDL_RenderPresent(target_);
-    capture::complete(std::move(captures), frame ? &*frame : nullptr);
+    if (!captures.empty()) {
+      capture::startWriting(std::move(captures), [frame = std::move(frame)] { return toRgba(frame); });
+    }
   }
+
+  void finishCaptures() override { capture::completeWritten(true); }
 
   bool wantsFrame() const override { return capture::pending(); }
   FrameStats lastFrameStats() const override { return renderer_->stats(); }
   void setOverlay(std::function<void(Renderer&)> draw) override { overlay_ = std::move(draw); }
 
  private:
-  // The picture without the bars around it.
-  std::optional<Image> readBack() {
+  // The frame as the target holds it, without the bars around the picture: a
+  // plain copy, so that the main thread leaves the conversion to the writer.
+  struct Pixels {
+    int width = 0;
+    int height = 0;
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;
+    std::vector<std::uint8_t> bytes;
+  };
+
+  std::optional<Pixels> readBack() {
     const SDL_Rect picture = sdl::pictureIn(target_, Director::instance().designSize());
-    Image image;
-    image.width = picture.w;
-    image.height = picture.h;
-    image.rgba.resize(std::size_t(image.width) * image.height * 4);
-    if (SDL_RenderReadPixels(target_, &picture, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) != 0) {
+    Pixels frame;
+    frame.width = picture.w;
+    frame.height = picture.h;
+    const Uint32 native = surface_ ? surface_->format->format : SDL_GetWindowPixelFormat(SDL_RenderGetWindow(target_));
+    if (native != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(native) == 4) frame.format = native;
+    frame.bytes.resize(std::size_t(frame.width) * frame.height * 4);
+    if (SDL_RenderReadPixels(target_, &picture, frame.format, frame.bytes.data(), frame.width * 4) != 0) {
       logError("capture", std::string("cannot read the frame back: ") + SDL_GetError());
+      return std::nullopt;
+    }
+    return frame;
+  }
+
+  // Runs on the writer.
+  static std::optional<Image> toRgba(const std::optional<Pixels>& frame) {
+    if (!frame) return std::nullopt;
+    Image image{frame->width, frame->height, {}};
+    image.rgba.resize(frame->bytes.size());
+    if (SDL_ConvertPixels(frame->width, frame->height, frame->format, frame->bytes.data(), frame->width * 4,
+                          SDL_PIXELFORMAT_RGBA32, image.rgba.data(), frame->width * 4) != 0) {
       return std::nullopt;
     }
     return image;
