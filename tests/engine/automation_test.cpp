@@ -1,110 +1,14 @@
 // The script player and the runner clock, in process, against a scene whose
 // layer records every touch and key with the frame it arrived on.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <memory>
-#include <ostream>
+#include "automation_fixture.hpp"
 
 #include "engine/action/actions.hpp"
-#include "engine/app/application.hpp"
-#include "engine/automation/frame_runner.hpp"
-#include "engine/automation/host_messages.hpp"
-#include "engine/event/event_dispatcher.hpp"
-#include "engine/scene/director.hpp"
-#include "engine/scene/scene.hpp"
 
 using namespace engine;
 
 namespace {
 
-// Behaves as the game does in the background: the director stops stepping.
-class PausingApp : public Application {
- public:
-  bool applicationDidFinishLaunching() override { return true; }
-  void applicationDidEnterBackground() override {
-    ++backgrounds;
-    Director::instance().stopAnimation();
-  }
-  void applicationWillEnterForeground() override {
-    ++foregrounds;
-    Director::instance().startAnimation();
-  }
-  int backgrounds = 0;
-  int foregrounds = 0;
-};
-
-struct Touched {
-  int frame;
-  char phase;  // D(own), M(ove), U(p)
-  Vec2 point;
-  bool operator==(const Touched& o) const {
-    return frame == o.frame && phase == o.phase && std::abs(point.x - o.point.x) < 1e-9 &&
-           std::abs(point.y - o.point.y) < 1e-9;
-  }
-};
-
-void PrintTo(const Touched& t, std::ostream* os) {
-  *os << "{" << t.frame << " " << t.phase << " " << t.point.x << "," << t.point.y << "}";
-}
-
-Ptr<Node> box(const char* name, Vec2 position, Size size, Vec2 anchor = {0.5, 0.5}) {
-  auto node = Node::create();
-  node->setName(name);
-  node->setPosition(position);
-  node->setContentSize(size);
-  node->setAnchorPoint(anchor);
-  return node;
-}
-
-class Automation : public testing::Test {
- protected:
-  void SetUp() override {
-    Director::instance().reset();
-    scene_ = Scene::create();
-    layer_ = Layer::create();
-    layer_->setName("menu");
-    scene_->addChild(layer_);
-    Director::instance().runWithScene(scene_);
-
-    auto touch = TouchListener::create();
-    touch->onTouchBegan = [this](const Touch& t) { return record('D', t); };
-    touch->onTouchMoved = [this](const Touch& t) { record('M', t); };
-    touch->onTouchEnded = [this](const Touch& t) { record('U', t); };
-    Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(touch, layer_.get());
-  }
-
-  void TearDown() override {
-    setHostMessageHandler(nullptr);
-    runner_.reset();
-    Director::instance().reset();
-  }
-
-  // Plays the script until the runner stops; seconds 0 leaves only the script to stop it.
-  FrameRunner& play(const std::vector<std::string>& lines, double seconds) {
-    std::string text, error;
-    for (const std::string& line : lines) text += line + "\n";
-    auto script = parseScript(text, &error);
-    EXPECT_TRUE(script) << error;
-    runner_ = std::make_unique<FrameRunner>(app_, script ? *script : Script{}, seconds);
-    for (int frame = 0; frame < 3000 && runner_->frame(); ++frame) {
-    }
-    return *runner_;
-  }
-
-  int frameNow() const { return int(std::lround(runner_->clock() * 30)); }
-
-  bool record(char phase, const Touch& t) {
-    touches_.push_back({frameNow(), phase, t.location});
-    return true;
-  }
-
-  PausingApp app_;
-  Ptr<Scene> scene_;
-  Ptr<Layer> layer_;
-  std::unique_ptr<FrameRunner> runner_;
-  std::vector<Touched> touches_;
-};
+using namespace automation_fixture;
 
 struct GestureCase {
   const char* name;
@@ -209,14 +113,99 @@ TEST_F(TapByName, LandsOnCentreOfFirstMatchInWorldSpace) {
 }
 
 TEST_F(TapByName, NameThatMatchesNothingStopsTheRunWithStatus2) {
-  for (const char* path : {"nothing", "menu/play", "popup/panel/play", "scene/menu"}) {
-    SCOPED_TRACE(path);
+  const struct {
+    std::string line;
+    std::string message;
+  } cases[] = {
+      {R"({"at":0.2,"tap":"nothing"})", R"(line 2: tap "nothing" matches no node)"},
+      {R"({"at":0.2,"tap":"menu/play"})", R"(line 2: tap "menu/play" matches no node)"},
+      {R"({"at":0.2,"tap":"popup/panel/play"})", R"(line 2: tap "popup/panel/play" matches no node)"},
+      {R"({"at":0.2,"tap":"scene/menu"})", R"(line 2: tap "scene/menu" matches no node)"},
+      {R"({"at":0.2,"drag":{"from":"play","to":"gone","moves":2}})", R"(line 2: drag "gone" matches no node)"},
+      {R"({"at":0.2,"drag":{"path":[[0,0],"play","gone"],"moves":2}})", R"(line 2: drag "gone" matches no node)"},
+      {R"({"at":0.2,"rub":{"from":"gone","on":[1,1],"moves":2}})", R"(line 2: rub "gone" matches no node)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    touches_.clear();
     testing::internal::CaptureStderr();
-    const FrameRunner& runner = play({R"({"at":0,"tap":[1,1]})", std::string(R"({"at":0.2,"tap":")") + path + R"("})"}, 0);
+    const FrameRunner& runner = play({R"({"at":0,"tap":[1,1]})", c.line}, 0);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(runner.exitStatus(), FrameRunner::kScriptFailure);
     EXPECT_NEAR(runner.clock(), 0.2, 1e-9);
-    EXPECT_NE(err.find(std::string("line 2: tap \"") + path + "\" matches no node"), std::string::npos) << err;
+    EXPECT_EQ(touches_.size(), 2u) << "nothing of the failed gesture is sent";
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+  }
+}
+
+TEST_F(TapByName, GesturePointsMayNameNodes) {
+  const Vec2 panel{320, 240}, popup{710, 480};
+  const struct {
+    const char* line;
+    std::vector<Touched> expected;
+  } cases[] = {
+      {R"({"at":0,"drag":{"from":"panel/play","to":"popup/play","moves":2}})",
+       {{1, 'D', panel}, {2, 'M', {515, 360}}, {3, 'M', popup}, {4, 'U', popup}}},
+      {R"({"at":0,"drag":{"from":[0,0],"to":"popup/play","moves":1,"release":false}})",
+       {{1, 'D', {0, 0}}, {2, 'M', popup}}},
+      {R"({"at":0,"drag":{"path":["panel/play",[320,0],"popup/play"],"moves":1}})",
+       {{1, 'D', panel}, {2, 'M', popup}, {3, 'U', popup}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    touches_.clear();
+    play({c.line}, 0.3);
+    EXPECT_EQ(runner_->exitStatus(), 0);
+    EXPECT_EQ(touches_, c.expected);
+  }
+  touches_.clear();
+  play({R"({"at":0,"rub":{"from":"popup/play","on":"panel/play","moves":2}})"}, 1);
+  ASSERT_EQ(touches_.size(), 14u);
+  EXPECT_EQ(touches_[0], (Touched{1, 'D', popup}));
+  EXPECT_EQ(touches_[10], (Touched{11, 'M', panel}));
+  EXPECT_EQ(touches_[12], (Touched{13, 'M', {328, 240}}));
+}
+
+// Two shelves of tools: the first (shelf) hidden, the second (tray) shown; a
+// brush hidden itself before a shown one; and a lid that only a hidden box holds.
+class TapVisibleFirst : public Automation {
+ protected:
+  void SetUp() override {
+    Automation::SetUp();
+    auto shelf = box("shelf", {0, 0}, {0, 0}, {0, 0});
+    shelf->setVisible(false);
+    shelf->addChild(box("tool", {100, 100}, {10, 10}));
+    auto tray = box("tray", {0, 0}, {0, 0}, {0, 0});
+    tray->addChild(box("tool", {200, 100}, {10, 10}));
+    auto hiddenBrush = box("brush", {300, 100}, {10, 10});
+    hiddenBrush->setVisible(false);
+    auto cup = box("cup", {0, 0}, {0, 0}, {0, 0});
+    cup->addChild(hiddenBrush);
+    auto lidBox = box("lidBox", {0, 0}, {0, 0}, {0, 0});
+    lidBox->addChild(box("lid", {500, 100}, {10, 10}));
+    lidBox->setVisible(false);
+    for (auto& node : {shelf, tray, cup, box("brush", {400, 100}, {10, 10}), lidBox}) layer_->addChild(node);
+  }
+};
+
+TEST_F(TapVisibleFirst, PicksTheFirstShownMatchElseTheFirstMatch) {
+  const struct {
+    const char* path;
+    Vec2 centre;
+  } cases[] = {
+      {"tool", {200, 100}},        // the shelf's is hidden with its parent
+      {"brush", {400, 100}},       // the cup's is hidden itself
+      {"shelf/tool", {100, 100}},  // only a hidden one matches: it is still found
+      {"cup/brush", {300, 100}},
+      {"lid", {500, 100}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    touches_.clear();
+    play({std::string(R"({"at":0,"drag":{"from":")") + c.path + R"(","to":[0,0],"moves":1}})"}, 0.2);
+    EXPECT_EQ(runner_->exitStatus(), 0);
+    ASSERT_FALSE(touches_.empty());
+    EXPECT_EQ(touches_.front(), (Touched{1, 'D', c.centre}));
   }
 }
 
@@ -330,7 +319,7 @@ TEST(ScriptParser, ReadsEveryActionWithItsLineNumber) {
   EXPECT_EQ(drag.moves, 4);
   EXPECT_TRUE(drag.release);
   const auto& rub = std::get<RubAction>((*script)[3].action);
-  EXPECT_EQ(rub.on, (Vec2{3, 4}));
+  EXPECT_EQ(std::get<Vec2>(rub.on), (Vec2{3, 4}));
   EXPECT_EQ(rub.moves, 6);
   EXPECT_EQ((*script)[4].at, 2);
   EXPECT_EQ(std::get<KeyAction>((*script)[4].action).key, KeyCode::Back);

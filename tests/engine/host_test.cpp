@@ -48,6 +48,17 @@ TEST(HostScript, BadLinesAreRefusedBeforeAnythingRuns) {
       {{R"({"at":0,"lifecycle":"pause"})"}, R"(line 1: "lifecycle" must be "background" or "foreground")"},
       {{R"({"at":0,"host":5})"}, R"(line 1: "host" takes a message object or its text)"},
       {{R"({"at":0,"screenshot":"/shot.png"})"}, R"(line 1: "screenshot" takes a file name relative)"},
+      {{R"({"at":1,"after":{"ev":"scene"},"tap":[1,2]})"}, R"(line 1: "at" goes alone)"},
+      {{R"({"at":1,"wait":2,"tap":[1,2]})"}, R"(line 1: "at" goes alone)"},
+      {{R"({"wait":1,"within":3,"tap":[1,2]})"}, R"(line 1: "within" goes with "after")"},
+      {{R"({"after":"scene","tap":[1,2]})"}, R"(line 1: "after" takes the fields of a trace event)"},
+      {{R"({"after":{},"tap":[1,2]})"}, R"(line 1: "after" takes the fields of a trace event)"},
+      {{R"({"wait":-1,"tap":[1,2]})"}, R"(line 1: "wait" must be a number of seconds)"},
+      {{R"({"after":{"ev":"scene"},"within":"9","tap":[1,2]})"}, R"(line 1: "within" must be a number of seconds)"},
+      {{R"({"at":0,"drag":{"path":[[0,0]],"from":[0,0],"to":[1,1],"moves":1}})"},
+       R"(line 1: "drag" takes "path" or "from" and "to", not both)"},
+      {{R"({"at":0,"drag":{"from":"a","moves":1}})"}, R"(line 1: "drag" needs "to", a point [x,y] or a name path)"},
+      {{R"({"at":0,"rub":{"from":"a//b","on":[1,1],"moves":1}})"}, R"(line 1: "rub" name path "a//b" has an empty component)"},
   };
   for (const BadScript& c : cases) {
     SCOPED_TRACE(c.lines.back());
@@ -143,6 +154,18 @@ TEST(HostRun, TapOnAMissingNameFailsLoudlyWithStatus2) {
   const scenario::Event& last = run.trace.events().back();
   EXPECT_EQ(last.kind(), "exit");
   EXPECT_EQ(last.number("status"), 2);
+}
+
+TEST(HostRun, AWaitThatRunsOutFailsWithStatus3) {
+  const scenario::Result run = scenario::play(
+      {.script = {R"({"after":{"ev":"scene","name":"Nowhere"},"within":1.5,"tap":[1,1]})"}, .seconds = 5});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_TRUE(has(run.err, R"(line 1: no trace event with {"ev":"scene","name":"Nowhere"} came within 1.5 s after the start)"))
+      << run.err;
+  const scenario::Event& last = run.trace.events().back();
+  EXPECT_EQ(last.kind(), "exit");
+  EXPECT_EQ(last.number("status"), 3);
+  EXPECT_NEAR(last.t(), 1.533, 1e-3);
 }
 
 // Width and height from a PNG file's header; zero when it is not a PNG.

@@ -3,7 +3,7 @@
 // Plays the real glimmora binary under a script in a fresh data directory and
 // reads back its trace, for scenario tests.
 //
-//   const scenario::Result run = scenario::play({.script = {R"({"at":1,"tap":"playButton"})"},
+//   const scenario::Result run = scenario::play({.script = {R"({"at":1,"tap":"play"})"},
 //                                                .seconds = 3});
 //   ASSERT_EQ(run.status, 0) << run.err;
 //   EXPECT_TRUE(run.trace.find("scene", "name", "MainMenu"));

@@ -29,7 +29,11 @@ bool FrameRunner::frame() {
   if (seconds_ > 0 && clock_ + kClockSlack >= seconds_) return stop(0);
   clock_ += director.animationInterval();
   player_.update(clock_);
-  if (player_.failed()) return stop(kScriptFailure);
+  switch (player_.failure()) {
+    case ScriptPlayer::Failure::None: break;
+    case ScriptPlayer::Failure::Unplayable: return stop(kScriptFailure);
+    case ScriptPlayer::Failure::Timeout: return stop(kWaitTimedOut);
+  }
   if (player_.quitRequested() || director.isEndRequested()) return stop(0);
   director.mainLoop();
   return true;

@@ -28,23 +28,21 @@ std::vector<TouchStep> tapSteps(Vec2 point) {
   return {{TouchStep::Phase::Down, point}, {TouchStep::Phase::Up, point}};
 }
 
-std::vector<TouchStep> dragSteps(const DragAction& drag) {
-  std::vector<TouchStep> steps{{TouchStep::Phase::Down, drag.path.front()}};
-  for (int i = 1; i <= drag.moves; ++i) {
-    steps.push_back({TouchStep::Phase::Move, along(drag.path, double(i) / drag.moves)});
-  }
-  if (drag.release) steps.push_back({TouchStep::Phase::Up, steps.back().point});
+std::vector<TouchStep> dragSteps(const std::vector<Vec2>& path, int moves, bool release) {
+  std::vector<TouchStep> steps{{TouchStep::Phase::Down, path.front()}};
+  for (int i = 1; i <= moves; ++i) steps.push_back({TouchStep::Phase::Move, along(path, double(i) / moves)});
+  if (release) steps.push_back({TouchStep::Phase::Up, steps.back().point});
   return steps;
 }
 
-std::vector<TouchStep> rubSteps(const RubAction& rub) {
-  std::vector<TouchStep> steps{{TouchStep::Phase::Down, rub.from}};
+std::vector<TouchStep> rubSteps(Vec2 from, Vec2 on, int moves) {
+  std::vector<TouchStep> steps{{TouchStep::Phase::Down, from}};
   for (int i = 1; i <= kRubApproachMoves; ++i) {
-    steps.push_back({TouchStep::Phase::Move, lerp(rub.from, rub.on, double(i) / kRubApproachMoves)});
+    steps.push_back({TouchStep::Phase::Move, lerp(from, on, double(i) / kRubApproachMoves)});
   }
-  for (int i = 0; i < rub.moves; ++i) {
+  for (int i = 0; i < moves; ++i) {
     const double dx = i % 2 == 0 ? -kRubSwing : kRubSwing;
-    steps.push_back({TouchStep::Phase::Move, {rub.on.x + dx, rub.on.y}});
+    steps.push_back({TouchStep::Phase::Move, {on.x + dx, on.y}});
   }
   steps.push_back({TouchStep::Phase::Up, steps.back().point});
   return steps;

@@ -12,9 +12,9 @@ struct TouchStep {
   Vec2 point;
 };
 
-// A tap whose target is already a point.
+// The steps of each gesture once its names are resolved to points (see script.hpp).
 std::vector<TouchStep> tapSteps(Vec2 point);
-std::vector<TouchStep> dragSteps(const DragAction& drag);
-std::vector<TouchStep> rubSteps(const RubAction& rub);
+std::vector<TouchStep> dragSteps(const std::vector<Vec2>& path, int moves, bool release);
+std::vector<TouchStep> rubSteps(Vec2 from, Vec2 on, int moves);
 
 }  // namespace engine

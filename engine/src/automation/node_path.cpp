@@ -26,17 +26,41 @@ bool endsWith(const Node& root, const Node& node, const std::vector<std::string_
   return true;
 }
 
-Node* search(Node& root, Node& node, const std::vector<std::string_view>& parts) {
-  if (endsWith(root, node, parts)) return &node;
-  for (const Ptr<Node>& child : node.children()) {
-    if (Node* found = search(root, *child, parts)) return found;
+bool shownWithAncestors(const Node& node) {
+  for (const Node* n = &node; n; n = n->parent()) {
+    if (!n->isVisible()) return false;
   }
-  return nullptr;
+  return true;
 }
+
+struct Search {
+  Node& root;
+  std::vector<std::string_view> parts;
+  Node* firstMatch = nullptr;
+
+  // The first match below node whose node and ancestors are all visible; notes
+  // the first match of any kind on the way.
+  Node* visibleMatch(Node& node, bool shown) {
+    shown = shown && node.isVisible();
+    if (endsWith(root, node, parts)) {
+      if (shown) return &node;
+      if (!firstMatch) firstMatch = &node;
+    }
+    for (const Ptr<Node>& child : node.children()) {
+      if (Node* found = visibleMatch(*child, shown)) return found;
+    }
+    return nullptr;
+  }
+};
 
 }  // namespace
 
-Node* findNodeByPath(Node& root, std::string_view path) { return search(root, root, components(path)); }
+Node* findNodeByPath(Node& root, std::string_view path) {
+  Search search{root, components(path)};
+  const bool rootShown = !root.parent() || shownWithAncestors(*root.parent());
+  if (Node* found = search.visibleMatch(root, rootShown)) return found;
+  return search.firstMatch;
+}
 
 Vec2 worldCentre(const Node& node) {
   return node.nodeToWorldTransform().applyToRect({{}, node.contentSize()}).centre();

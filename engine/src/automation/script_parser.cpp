@@ -6,14 +6,10 @@
 #include <memory>
 
 #include "engine/automation/script.hpp"
+#include "json_ptr.hpp"
 
 namespace engine {
 namespace {
-
-struct JsonRelease {
-  void operator()(json_t* value) const { json_decref(value); }
-};
-using JsonPtr = std::unique_ptr<json_t, JsonRelease>;
 
 constexpr int kMaxMoves = 100000;
 
@@ -61,36 +57,61 @@ Problem checkMembers(const json_t* object, const char* action, std::initializer_
   return std::nullopt;
 }
 
-Problem parseTap(const json_t* value, ScriptAction& out) {
+// A point [x,y] or a name path "a/b/c"; what names the value in messages is
+// given by action and what.
+Problem readScriptPoint(const json_t* value, const char* action, const std::string& what, ScriptPoint& out) {
   Vec2 point;
   if (readPoint(value, point)) {
-    out = TapAction{point};
+    out = point;
     return std::nullopt;
   }
-  if (!json_is_string(value)) return "\"tap\" takes a point [x,y] or a name path \"a/b/c\"";
+  if (!json_is_string(value)) return quoted(action) + " " + what + " a point [x,y] or a name path \"a/b/c\"";
   const std::string path = json_string_value(value);
   if (path.empty() || path.front() == '/' || path.back() == '/' || path.find("//") != std::string::npos) {
-    return "\"tap\" name path " + quoted(path) + " has an empty component";
+    return quoted(action) + " name path " + quoted(path) + " has an empty component";
   }
-  out = TapAction{path};
+  out = path;
   return std::nullopt;
 }
 
-Problem parseDrag(const json_t* value, ScriptAction& out) {
-  if (!json_is_object(value)) return "\"drag\" takes an object {\"path\":[[x,y],...],\"moves\":N}";
-  if (auto problem = checkMembers(value, "drag", {"path", "moves", "release"})) return problem;
-  DragAction drag;
+Problem parseTap(const json_t* value, ScriptAction& out) {
+  TapAction tap;
+  if (auto problem = readScriptPoint(value, "tap", "takes", tap.target)) return problem;
+  out = tap;
+  return std::nullopt;
+}
+
+Problem readDragPath(const json_t* value, DragAction& drag) {
   const json_t* path = json_object_get(value, "path");
+  const json_t* from = json_object_get(value, "from");
+  const json_t* to = json_object_get(value, "to");
+  if (path && (from || to)) return "\"drag\" takes \"path\" or \"from\" and \"to\", not both";
+  if (from || to) {
+    drag.path.resize(2);
+    if (auto problem = readScriptPoint(from, "drag", "needs \"from\",", drag.path[0])) return problem;
+    return readScriptPoint(to, "drag", "needs \"to\",", drag.path[1]);
+  }
   if (!json_is_array(path) || json_array_size(path) == 0) {
-    return "\"drag\" needs \"path\", a list of one or more points [x,y]";
+    return "\"drag\" needs \"path\", a list of one or more points [x,y] or name paths";
   }
   std::size_t i;
   const json_t* p;
   json_array_foreach(path, i, p) {
-    Vec2 point;
-    if (!readPoint(p, point)) return "\"drag\" path point " + std::to_string(i + 1) + " is not a point [x,y]";
-    drag.path.push_back(point);
+    ScriptPoint point;
+    const std::string what = "path point " + std::to_string(i + 1) + " is not";
+    if (auto problem = readScriptPoint(p, "drag", what, point)) return problem;
+    drag.path.push_back(std::move(point));
   }
+  return std::nullopt;
+}
+
+Problem parseDrag(const json_t* value, ScriptAction& out) {
+  if (!json_is_object(value)) {
+    return "\"drag\" takes an object {\"path\":[P,...],\"moves\":N} or {\"from\":P,\"to\":Q,\"moves\":N}";
+  }
+  if (auto problem = checkMembers(value, "drag", {"path", "from", "to", "moves", "release"})) return problem;
+  DragAction drag;
+  if (auto problem = readDragPath(value, drag)) return problem;
   if (auto problem = readMoves(value, "drag", drag.moves)) return problem;
   if (const json_t* release = json_object_get(value, "release")) {
     if (!json_is_boolean(release)) return "\"drag\" \"release\" must be true or false";
@@ -101,11 +122,11 @@ Problem parseDrag(const json_t* value, ScriptAction& out) {
 }
 
 Problem parseRub(const json_t* value, ScriptAction& out) {
-  if (!json_is_object(value)) return "\"rub\" takes an object {\"from\":[x,y],\"on\":[x,y],\"moves\":N}";
+  if (!json_is_object(value)) return "\"rub\" takes an object {\"from\":P,\"on\":Q,\"moves\":N}";
   if (auto problem = checkMembers(value, "rub", {"from", "on", "moves"})) return problem;
   RubAction rub;
-  if (!readPoint(json_object_get(value, "from"), rub.from)) return "\"rub\" needs \"from\", a point [x,y]";
-  if (!readPoint(json_object_get(value, "on"), rub.on)) return "\"rub\" needs \"on\", a point [x,y]";
+  if (auto problem = readScriptPoint(json_object_get(value, "from"), "rub", "needs \"from\",", rub.from)) return problem;
+  if (auto problem = readScriptPoint(json_object_get(value, "on"), "rub", "needs \"on\",", rub.on)) return problem;
   if (auto problem = readMoves(value, "rub", rub.moves)) return problem;
   out = rub;
   return std::nullopt;
@@ -172,27 +193,59 @@ const ActionReader* actionNamed(std::string_view name) {
   return nullptr;
 }
 
+bool isTimingKey(std::string_view key) { return key == "at" || key == "after" || key == "wait" || key == "within"; }
+
+Problem readSeconds(const json_t* root, const char* key, double& out) {
+  const json_t* value = json_object_get(root, key);
+  if (!value) return std::nullopt;
+  if (!json_is_number(value) || json_number_value(value) < 0) {
+    return quoted(key) + " must be a number of seconds, 0 or more";
+  }
+  out = json_number_value(value);
+  return std::nullopt;
+}
+
+// "at", or "after" with "wait" and "within", or "wait" alone.
+Problem parseTiming(const json_t* root, double earliest, ScriptLine& line) {
+  const json_t* at = json_object_get(root, "at");
+  const json_t* after = json_object_get(root, "after");
+  const bool wait = json_object_get(root, "wait"), within = json_object_get(root, "within");
+  if (!at && !after && !wait) return "missing \"at\" (or \"after\" or \"wait\")";
+  if (at && (after || wait || within)) return "\"at\" goes alone; \"after\", \"wait\" and \"within\" replace it";
+  if (within && !after) return "\"within\" goes with \"after\"";
+  if (auto problem = readSeconds(root, "wait", line.wait)) return problem;
+  if (auto problem = readSeconds(root, "within", line.within)) return problem;
+  if (after) {
+    if (!json_is_object(after) || json_object_size(after) == 0) {
+      return "\"after\" takes the fields of a trace event, such as {\"ev\":\"scene\",\"name\":\"MainMenu\"}";
+    }
+    char* text = json_dumps(after, JSON_COMPACT);
+    line.after = text;
+    std::free(text);
+    return std::nullopt;
+  }
+  if (!at) return std::nullopt;
+  double seconds = 0;
+  if (auto problem = readSeconds(root, "at", seconds)) return problem;
+  if (seconds < earliest) {
+    return "\"at\" " + formatNumber(seconds) + " is earlier than the line before (" + formatNumber(earliest) + ")";
+  }
+  line.at = seconds;
+  return std::nullopt;
+}
+
 Problem parseLine(std::string_view text, double earliest, ScriptLine& line) {
   json_error_t error;
   const JsonPtr root(json_loadb(text.data(), text.size(), JSON_REJECT_DUPLICATES | JSON_DECODE_ANY, &error));
   if (!root) return std::string("not valid JSON: ") + error.text;
   if (!json_is_object(root.get())) return "expected an object {\"at\":T,...}";
-
-  const json_t* at = json_object_get(root.get(), "at");
-  if (!at) return "missing \"at\"";
-  if (!json_is_number(at) || json_number_value(at) < 0) {
-    return "\"at\" must be a number of seconds, 0 or more";
-  }
-  line.at = json_number_value(at);
-  if (line.at < earliest) {
-    return "\"at\" " + formatNumber(line.at) + " is earlier than the line before (" + formatNumber(earliest) + ")";
-  }
+  if (auto problem = parseTiming(root.get(), earliest, line)) return problem;
 
   const char* found = nullptr;
   const char* key;
   const json_t* value;
   json_object_foreach(root.get(), key, value) {
-    if (std::string_view(key) == "at") continue;
+    if (isTimingKey(key)) continue;
     const ActionReader* reader = actionNamed(key);
     if (!reader) return "unknown action " + quoted(key);
     if (found) return "two actions, " + quoted(found) + " and " + quoted(key) + "; a line holds one";
@@ -226,7 +279,7 @@ std::optional<Script> parseScript(std::string_view text, std::string* error) {
       if (error) *error = "line " + std::to_string(number) + ": " + *problem;
       return std::nullopt;
     }
-    earliest = parsed.at;
+    earliest = parsed.at.value_or(earliest);
     script.push_back(std::move(parsed));
   }
   return script;

@@ -15,6 +15,7 @@ struct FileCloser {
 struct Sink {
   std::unique_ptr<std::FILE, FileCloser> file;
   std::function<double()> clock;
+  std::function<void(std::string_view)> observer;
 };
 
 Sink& sink() {
@@ -23,11 +24,12 @@ Sink& sink() {
 }
 
 bool isOpenSink() { return sink().file != nullptr; }
+bool isHeard() { return isOpenSink() || sink().observer; }
 
 // Builds one line; fields are appended as ,"key":value pairs.
 class Line {
  public:
-  explicit Line(std::string_view kind) : active_(isOpenSink()) {
+  explicit Line(std::string_view kind) : active_(isHeard()) {
     if (!active_) return;
     const double t = sink().clock ? sink().clock() : 0.0;
     char buf[48];
@@ -59,9 +61,13 @@ class Line {
   }
   ~Line() {
     if (!active_) return;
-    text_ += "}\n";
-    std::fwrite(text_.data(), 1, text_.size(), sink().file.get());
-    std::fflush(sink().file.get());
+    text_ += '}';
+    if (std::FILE* file = sink().file.get()) {
+      std::fwrite(text_.data(), 1, text_.size(), file);
+      std::fputc('\n', file);
+      std::fflush(file);
+    }
+    if (sink().observer) sink().observer(text_);
   }
 
  private:
@@ -86,6 +92,7 @@ bool open(const std::string& path) {
 void close() { sink().file.reset(); }
 bool isOpen() { return isOpenSink(); }
 void setClock(std::function<double()> clock) { sink().clock = std::move(clock); }
+void setObserver(std::function<void(std::string_view)> observer) { sink().observer = std::move(observer); }
 
 void scene(std::string_view name) { Line("scene").str("name", name); }
 void popup(std::string_view name) { Line("popup").str("name", name); }
@@ -121,6 +128,9 @@ void capture(bool ok, std::string_view path) {
 }
 void log(std::string_view tag, std::string_view text) {
   Line("log").str("tag", tag).str("text", text);
+}
+void texture(std::string_view node, std::string_view file) {
+  Line("texture").str("node", node).str("file", file);
 }
 void exit(int status) { Line("exit").integer("status", status); }
 

@@ -1,12 +1,14 @@
 #include "engine/nodes/menu_item_image.hpp"
 
+#include "engine/base/trace.hpp"
+
 namespace engine {
 
 Ptr<MenuItemImage> MenuItemImage::create(std::string_view normalImage, std::string_view selectedImage,
                                          Callback onActivate) {
   auto item = make<MenuItemImage>();
-  item->setNormalImage(normalImage);
-  item->setSelectedImage(selectedImage);
+  item->placeNormal(normalImage);
+  item->placeSelected(selectedImage);
   item->onActivate_ = std::move(onActivate);
   return item;
 }
@@ -24,14 +26,24 @@ void MenuItemImage::centre(Sprite& picture) const {
 }
 
 void MenuItemImage::setNormalImage(std::string_view image) {
-  normal_->setImage(image);
+  placeNormal(image);
+  trace::texture(name(), image);
+}
+
+void MenuItemImage::setSelectedImage(std::string_view image) {
+  placeSelected(image);
+  trace::texture(name(), image);
+}
+
+void MenuItemImage::placeNormal(std::string_view image) {
+  normal_->setSceneImage(image);
   setContentSize(normal_->contentSize());
   centre(*normal_);
   centre(*selected_);
 }
 
-void MenuItemImage::setSelectedImage(std::string_view image) {
-  selected_->setImage(image);
+void MenuItemImage::placeSelected(std::string_view image) {
+  selected_->setSceneImage(image);
   centre(*selected_);
 }
 

@@ -54,7 +54,7 @@ const TrackProperty kProperties[] = {
      [](Node& n, const TrackValue& v) {
        // Looking the picture up again every frame would be wasted work.
        auto& sprite = static_cast<Sprite&>(n);
-       if (sprite.imageName() != v.image) sprite.setImage(v.image);
+       if (sprite.imageName() != v.image) sprite.setSceneImage(v.image);
      }},
 };
 

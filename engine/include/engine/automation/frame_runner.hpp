@@ -14,6 +14,8 @@ class FrameRunner {
  public:
   // Exit status when a script line could not be played.
   static constexpr int kScriptFailure = 2;
+  // Exit status when the trace event a line waited for did not come in time.
+  static constexpr int kWaitTimedOut = 3;
 
   // Stops once the clock reaches seconds (0: no limit). app must outlive the runner.
   FrameRunner(Application& app, Script script, double seconds);
@@ -28,7 +30,7 @@ class FrameRunner {
 
   // Runner seconds since start.
   double clock() const { return clock_; }
-  // 0 for a normal end, kScriptFailure after a failed script line.
+  // 0 for a normal end, kScriptFailure or kWaitTimedOut after a failed script line.
   int exitStatus() const { return status_; }
 
  private:

@@ -9,20 +9,25 @@
 #include "engine/base/math.hpp"
 #include "engine/event/events.hpp"
 
-// An automation script: JSON lines, each with "at" (runner seconds since start)
-// and one action. Points are design coordinates, origin bottom-left, y up.
+// An automation script: JSON lines, each with its time ("at" runner seconds
+// since start, or after a trace event, or a wait after the line before) and one
+// action. Points are design coordinates, origin bottom-left, y up.
 namespace engine {
 
-// Touch down and, on the next frame, up: at a point, or at the centre of the
-// first node whose name path ends with the components of "a/b/c".
+// A point, or a node by the components of its name path "a/b/c" (a node named c
+// whose parent is b and grandparent a), which stands for the centre of the
+// node's bounding box when the gesture starts.
+using ScriptPoint = std::variant<Vec2, std::string>;
+
+// Touch down and, on the next frame, up.
 struct TapAction {
-  std::variant<Vec2, std::string> target;
+  ScriptPoint target;
 };
 
 // Down at path[0], moves events one a frame spread evenly along the path by
 // length, then up where the last move ended unless release is false.
 struct DragAction {
-  std::vector<Vec2> path;
+  std::vector<ScriptPoint> path;
   int moves = 0;
   bool release = true;
 };
@@ -30,8 +35,8 @@ struct DragAction {
 // Down at from, ten moves to on, then moves events alternating 8 points left and
 // right of on, then up.
 struct RubAction {
-  Vec2 from;
-  Vec2 on;
+  ScriptPoint from;
+  ScriptPoint on;
   int moves = 0;
 };
 
@@ -60,9 +65,17 @@ struct QuitAction {};
 using ScriptAction = std::variant<TapAction, DragAction, RubAction, KeyAction, LifecycleAction,
                                   HostAction, ScreenshotAction, QuitAction>;
 
+// A line runs at a time, or once the trace shows an event, or a while after the
+// line before started (a gesture starts when its touch goes down, any other line
+// when it runs). Without "at", lines run strictly in order.
 struct ScriptLine {
-  int number = 0;  // 1-based line in the script text, for messages
-  double at = 0;   // runner seconds; never less than the line before
+  int number = 0;            // 1-based line in the script text, for messages
+  std::optional<double> at;  // runner seconds; never less than an "at" before it
+  // The fields (a compact JSON object) that the first trace event written after
+  // the line before started must include; empty when the line does not wait for one.
+  std::string after;
+  double wait = 0;      // seconds after that event, or after the line before started without "at" or "after"
+  double within = 120;  // seconds after the line before started that the event may take
   ScriptAction action;
 };
 

@@ -6,7 +6,7 @@
 
 // The automation trace: one JSON line per observable event, {"t":T,"ev":KIND,...}.
 // Tests outside the project read it, so every kind and field name is fixed.
-// Each function is a no-op while no sink is open.
+// Each function is a no-op while neither a file nor an observer is set.
 namespace engine::trace {
 
 // Opens (truncates) the trace file. Returns false if it cannot be written.
@@ -15,6 +15,9 @@ void close();
 bool isOpen();
 // The clock that stamps each line, in seconds; the runner's virtual clock.
 void setClock(std::function<double()> clock);
+// Hears every line as written (compact JSON, no newline), with or without a
+// file; the script player waits on it. An empty function removes it.
+void setObserver(std::function<void(std::string_view line)> observer);
 
 void scene(std::string_view name);
 void popup(std::string_view name);
@@ -34,6 +37,8 @@ void download(std::string_view url, std::string_view path);
 void webview(std::string_view op, std::string_view url);
 void capture(bool ok, std::string_view path);
 void log(std::string_view tag, std::string_view text);
+// Code gave an existing sprite another picture; file as the code named it.
+void texture(std::string_view node, std::string_view file);
 void exit(int status);
 
 }  // namespace engine::trace

@@ -22,7 +22,8 @@ class MenuItemImage : public Node {
   MenuItemImage();
   std::string_view className() const override { return "MenuItemImage"; }
 
-  // Swap a picture by name; the normal one also sets the content size.
+  // Swap a picture by name; the normal one also sets the content size. Each
+  // swap is a texture line in the trace, named after the item.
   void setNormalImage(std::string_view image);
   void setSelectedImage(std::string_view image);
   Sprite* normalImage() const { return normal_.get(); }
@@ -42,6 +43,8 @@ class MenuItemImage : public Node {
   void activate();
 
  private:
+  void placeNormal(std::string_view image);
+  void placeSelected(std::string_view image);
   void showSelected(bool selected);
   void centre(Sprite& picture) const;
 
