@@ -1,5 +1,6 @@
 // Write latency of the settings store on a real file: every write is its own
-// synced transaction. Reports the median and the 99th percentile in microseconds.
+// transaction, in the write-ahead log. Reports the median and the 99th
+// percentile in microseconds.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

@@ -14,6 +14,7 @@
 #include "engine/automation/host_messages.hpp"
 #include "engine/automation/frame_runner.hpp"
 #include "engine/base/trace.hpp"
+#include "engine/files/data_dir_lock.hpp"
 #include "engine/files/file_utils.hpp"
 #include "engine/render/frame_renderer.hpp"
 #include "engine/scene/director.hpp"
@@ -123,13 +124,18 @@ int run(const host::HostFlags& flags) {
   const std::string dataDir = std::filesystem::absolute(given).lexically_normal().string();
   std::filesystem::create_directories(dataDir, ec);
   if (!std::filesystem::is_directory(dataDir, ec)) return fail(kFailure, "cannot create data directory " + dataDir);
+  // One game per data directory, held until the process ends: a second copy would fight over the settings.
+  engine::DataDirLock lock;
+  if (lock.acquire(dataDir) == engine::DataDirLock::Outcome::HeldElsewhere) {
+    return fail(kBadInput, "the game is already running with the data directory " + dataDir);
+  }
 
   auto& files = engine::FileUtils::instance();
   files.setAssetRoot(flags.assets.empty() ? GLIMMORA_DEFAULT_ASSETS
                                           : std::filesystem::absolute(flags.assets).lexically_normal().string());
   files.setWritablePath(dataDir);
   engine::setLaunchOptions(flags.launch);
-  if (!engine::Settings::instance().open(dataDir)) return fail(kFailure, "cannot open the settings in " + dataDir);
+  engine::Settings::instance().open(dataDir);
   if (!flags.trace.empty() && !engine::trace::open(flags.trace)) {
     return fail(kBadInput, "cannot write trace file " + flags.trace);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,9 +20,10 @@ class AssetTest : public DirectorTest {
     for (char& c : name) {
       if (c == '/') c = '-';
     }
-    root = std::filesystem::temp_directory_path() / ("glimmora-" + name);
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    // Unique, as other checkouts may run the same test at the same time.
+    std::string pattern = (std::filesystem::temp_directory_path() / ("glimmora-" + name + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    root = pattern;
     engine::FileUtils::instance().setAssetRoot(root.string());
     engine::TextureCache::instance().removeAllTextures();
   }

@@ -7,6 +7,7 @@
 #include "engine/base/trace.hpp"
 #include "engine/nodes/font.hpp"
 #include "engine/nodes/label.hpp"
+#include "scratch_dir.hpp"
 
 using namespace engine;
 
@@ -53,8 +54,9 @@ TEST(Label, LinesStackAndTheWidestSetsTheWidth) {
 }
 
 TEST(Label, WithoutAFontSizesAreEstimatedAndTheLackLoggedOnce) {
-  const auto tracePath = std::filesystem::temp_directory_path() / "glimmora-label-trace.jsonl";
-  ASSERT_TRUE(trace::open(tracePath.string()));
+  const ScratchDir dir;
+  const std::string tracePath = dir.file("trace.jsonl");
+  ASSERT_TRUE(trace::open(tracePath));
   setLabelFontPath("");
   auto first = Label::create("four", 20);
   auto second = Label::create("four\neight ch", 20);
@@ -70,17 +72,15 @@ TEST(Label, WithoutAFontSizesAreEstimatedAndTheLackLoggedOnce) {
   int lines = 0;
   for (std::string line; std::getline(in, line);) lines += line.find("\"label\"") != std::string::npos;
   EXPECT_EQ(lines, 1);
-  std::filesystem::remove(tracePath);
   EXPECT_FALSE(Label::create("back", 20)->fontPath().empty());
 }
 
 TEST(Label, AFileThatIsNoFontCountsAsNone) {
-  const auto notAFont = std::filesystem::temp_directory_path() / "glimmora-not-a-font.ttf";
-  std::ofstream(notAFont) << "plain text";
-  setLabelFontPath(notAFont.string());
+  const ScratchDir dir;
+  dir.write("not-a-font.ttf", "plain text");
+  setLabelFontPath(dir.file("not-a-font.ttf"));
   auto label = Label::create("text", 20);
   resetLabelFontPath();
-  std::filesystem::remove(notAFont);
   EXPECT_TRUE(label->fontPath().empty());
   EXPECT_GT(label->contentSize().width, 0);
 }

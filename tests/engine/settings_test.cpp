@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,8 +106,8 @@ TEST_F(SettingsTest, WorksInMemoryUntilOpenedAndAfterClose) {
   EXPECT_EQ(s.getInt("early", 0), 0);
 }
 
-// A store that cannot be read is moved aside with one log line, and the fresh
-// store that replaces it keeps what is written to it.
+// A store that SQLite finds damaged is moved aside with one log line, and the
+// fresh store that replaces it keeps what is written to it.
 struct Damage {
   const char* name;
   void (*apply)(const ScratchDir& dir);
@@ -135,7 +136,6 @@ const Damage kDamages[] = {
        fillStore(dir);
        std::filesystem::resize_file(dir.file("settings.sqlite"), 3000);
      }},
-    {"DirectoryInTheWay", [](const ScratchDir& dir) { std::filesystem::create_directory(dir.file("settings.sqlite")); }},
 };
 
 class SettingsRecovery : public SettingsTest, public testing::WithParamInterface<Damage> {};
@@ -161,18 +161,187 @@ TEST_P(SettingsRecovery, MovesTheBrokenStoreAsideAndStartsAfresh) {
 INSTANTIATE_TEST_SUITE_P(Damages, SettingsRecovery, testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsTest, StoreLockedByAnotherProcessIsLeftAlone) {
+// Trouble that is no damage: the file is left as it is, every value written is
+// read back at once from memory, one log line tells it, and what was not saved
+// is saved once the trouble is gone.
+struct Trouble {
+  const char* name;
+  bool permissions;     // only holds for a process without root's rights
+  bool valuesReadable;  // what the store held can still be read
+  void (*apply)(const ScratchDir& dir);
+  void (*undo)(const ScratchDir& dir);
+};
+
+void PrintTo(const Trouble& trouble, std::ostream* out) { *out << trouble.name; }
+
+namespace fs = std::filesystem;
+
+const Trouble kTroubles[] = {
+    {"ReadOnlyFile", true, true, [](const ScratchDir& d) { fs::permissions(d.file("settings.sqlite"), fs::perms(0444)); },
+     [](const ScratchDir& d) {
+       // The log files SQLite made meanwhile took the file's permissions.
+       for (const char* name : {"settings.sqlite", "settings.sqlite-wal", "settings.sqlite-shm"}) {
+         if (fs::exists(d.file(name))) fs::permissions(d.file(name), fs::perms(0644));
+       }
+     }},
+    {"ReadOnlyDirectory", true, true, [](const ScratchDir& d) { fs::permissions(d.path(), fs::perms(0555)); },
+     [](const ScratchDir& d) { fs::permissions(d.path(), fs::perms(0755)); }},
+    {"UnreadableFile", true, false, [](const ScratchDir& d) { fs::permissions(d.file("settings.sqlite"), fs::perms(0)); },
+     [](const ScratchDir& d) { fs::permissions(d.file("settings.sqlite"), fs::perms(0644)); }},
+    // SQLite cannot make the shared index of its log, as in a full or read-only directory.
+    {"NoRoomForItsLog", false, true, [](const ScratchDir& d) { fs::create_directory(d.file("settings.sqlite-shm")); },
+     [](const ScratchDir& d) { fs::remove(d.file("settings.sqlite-shm")); }},
+    {"DirectoryInTheWay", false, false,
+     [](const ScratchDir& d) {
+       fs::remove(d.file("settings.sqlite"));
+       fs::create_directory(d.file("settings.sqlite"));
+     },
+     [](const ScratchDir& d) { fs::remove(d.file("settings.sqlite")); }},
+};
+
+// Root passes every permission check, so the cases that need one run with the
+// rights of "nobody" for a while; seteuid keeps the way back.
+class WithoutRootRights {
+ public:
+  WithoutRootRights(bool wanted, const fs::path& dir) : active_(wanted && geteuid() == 0) {
+    if (!active_) return;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) chown(entry.path().c_str(), kNobody, kNobody);
+    chown(dir.c_str(), kNobody, kNobody);
+    if (setegid(kNobody) != 0 || seteuid(kNobody) != 0) std::abort();
+  }
+  ~WithoutRootRights() {
+    if (active_ && (seteuid(0) != 0 || setegid(0) != 0)) std::abort();
+  }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  bool active_;
+};
+
+class SettingsTrouble : public SettingsTest, public testing::WithParamInterface<Trouble> {};
+
+TEST_P(SettingsTrouble, NothingIsRenamedNorLostAndTheGamePlaysOnFromMemory) {
+  const Trouble& trouble = GetParam();
+  Settings& s = Settings::instance();
+  ASSERT_TRUE(s.open(dir.path().string()));
+  s.setInt("kept", 7);
+  s.setString("feed", "<name>Puddle Pets</name>");
+  s.close();
+  const std::string stored = dir.read("settings.sqlite");
+
+  TraceCapture trace;
+  {
+    const WithoutRootRights rights(trouble.permissions, dir.path());
+    trouble.apply(dir);
+    EXPECT_FALSE(s.open(dir.path().string()));
+    EXPECT_EQ(s.getInt("kept", 0), trouble.valuesReadable ? 7 : 0);
+    EXPECT_EQ(s.getString("feed", "none"), trouble.valuesReadable ? "<name>Puddle Pets</name>" : "none");
+    // What the game writes it reads back at once: the flags its scenes poll among them.
+    s.setBool("BigBannerCross", true);
+    s.setInt("kept", 8);
+    EXPECT_TRUE(s.getBool("BigBannerCross", false));
+    EXPECT_EQ(s.getInt("kept", 0), 8);
+    EXPECT_FALSE(s.saved());
+
+    trouble.undo(dir);
+    s.close();  // saves what it can
+  }
+  const auto logs = trace.lines("log");
+  ASSERT_EQ(logs.size(), 2u);
+  EXPECT_NE(logs[0].find("cannot save the settings in " + dir.file("settings.sqlite")), std::string::npos) << logs[0];
+  EXPECT_NE(logs[1].find("saved again"), std::string::npos) << logs[1];
+  EXPECT_EQ(trace.lines("set").size(), 2u);
+  EXPECT_FALSE(fs::exists(dir.file("settings.sqlite.broken-1")));
+
+  ASSERT_TRUE(s.open(dir.path().string()));
+  EXPECT_TRUE(s.getBool("BigBannerCross", false));
+  EXPECT_EQ(s.getInt("kept", 0), 8);
+  if (trouble.valuesReadable || trouble.permissions) {
+    EXPECT_EQ(s.getString("feed", "none"), "<name>Puddle Pets</name>");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Troubles, SettingsTrouble, testing::ValuesIn(kTroubles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Another process holding the store's write lock (a second copy of the game,
+// a tool) costs a frame at most a few milliseconds once a second; the writes
+// wait in memory and are saved by the first write after it lets go.
+TEST_F(SettingsTest, WritesDoNotWaitForALockHeldElsewhere) {
+  Settings& s = Settings::instance();
+  ASSERT_TRUE(s.open(dir.path().string()));
+  s.setInt("before", 1);
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(dir.file("settings.sqlite").c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; CREATE TABLE held(x); BEGIN EXCLUSIVE;",
-                         nullptr, nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO settings VALUES('other', 1, 5);", nullptr, nullptr,
+                         nullptr),
             SQLITE_OK);
+
   TraceCapture trace;
-  EXPECT_FALSE(Settings::instance().open(dir.path().string()));
+  const auto begin = std::chrono::steady_clock::now();
+  for (int i = 0; i < 100; ++i) s.setInt("write" + std::to_string(i), i);
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(100));
+  EXPECT_EQ(s.getInt("write99", 0), 99);
+  EXPECT_FALSE(s.saved());
   EXPECT_EQ(trace.lines("log").size(), 1u);
-  EXPECT_FALSE(std::filesystem::exists(dir.file("settings.sqlite.broken-1")));
+
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(other);
-  ASSERT_TRUE(Settings::instance().open(dir.path().string()));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  s.setInt("after", 2);
+  EXPECT_TRUE(s.saved());
+  const auto logs = trace.lines("log");
+  ASSERT_EQ(logs.size(), 2u);
+  EXPECT_NE(logs[1].find("saved again"), std::string::npos) << logs[1];
+
+  s.close();
+  ASSERT_TRUE(s.open(dir.path().string()));
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(s.getInt("write" + std::to_string(i), -1), i);
+  EXPECT_EQ(s.getInt("after", 0), 2);
+  EXPECT_EQ(s.getInt("other", 0), 5) << "what the other process committed is kept";
+}
+
+TEST_F(SettingsTest, ValuesOverOneMebibyteAreRefusedWhenWrittenAndSkippedWhenRead) {
+  Settings& s = Settings::instance();
+  ASSERT_TRUE(s.open(dir.path().string()));
+  s.setString("feed", "short");
+  {
+    TraceCapture trace;
+    s.setString("feed", std::string(Settings::kMaxValueBytes + 1, 'x'));
+    s.setInt(std::string(Settings::kMaxKeyBytes + 1, 'k'), 1);
+    EXPECT_EQ(s.getString("feed", ""), "short");
+    EXPECT_EQ(trace.lines("log").size(), 2u);
+    EXPECT_TRUE(trace.lines("set").empty());
+  }
+  s.setString("limit", std::string(Settings::kMaxValueBytes, 'y'));
+  EXPECT_EQ(s.getString("limit", "").size(), Settings::kMaxValueBytes);
+  s.close();
+
+  // Another writer puts 64 MB into the feed's row.
+  const pid_t child = fork();
+  if (child == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open(dir.file("settings.sqlite").c_str(), &db);
+    const int rc = sqlite3_exec(db, "UPDATE settings SET value = CAST(zeroblob(64 << 20) AS TEXT) WHERE key = 'feed'",
+                                nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    _exit(rc == SQLITE_OK ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(status, 0);
+
+  rusage before{}, after{};
+  getrusage(RUSAGE_SELF, &before);
+  TraceCapture trace;
+  ASSERT_TRUE(s.open(dir.path().string()));
+  EXPECT_EQ(s.getString("feed", "none"), "none");
+  getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 << 10) << "kilobytes more at the peak";
+  EXPECT_EQ(s.getString("limit", "").size(), Settings::kMaxValueBytes);
+  const auto logs = trace.lines("log");
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_NE(logs[0].find("skipped \\\"feed\\\""), std::string::npos) << logs[0];
 }
 
 // A child writes in a loop and reports each write that has returned through a

@@ -1,1 +1,3 @@
-target_sources(glimmora_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/settings.cpp)
+target_sources(glimmora_engine PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/settings_file.cpp)
