@@ -92,5 +92,9 @@ def sheet() -> Svg:
 
 
 def write_sheet(target: Path) -> None:
+    """The sheet at target, and beside it dressup-items.png, the dress-up's items worn."""
+    from recipes.dressup import sheet as dressup_sheet
+
     target.parent.mkdir(parents=True, exist_ok=True)
     subprocess.run(["rsvg-convert", "--format=png", "-o", str(target)], input=sheet().text().encode(), check=True)
+    dressup_sheet.write_sheet(target.parent / "dressup-items.png")

@@ -16,6 +16,7 @@
 #include "game/scenes/Photo.hpp"
 #include "game/scenes/dressup/DressUpCategories.hpp"
 #include "game/scenes/dressup/GamePlaySceneDressUp.hpp"
+#include "game/scenes/stage/StageChecks.hpp"
 #include "in_process.hpp"
 #include "script_lines.hpp"
 
@@ -94,6 +95,13 @@ class DressUp : public InProcessGame {
     return times;
   }
 };
+
+TEST_F(DressUp, EveryStageRowNamesNodesOfTheScene) {
+  dress({}, 0.1);
+  const auto* layer = dynamic_cast<const game::GamePlaySceneDressUp*>(scene()->children().front().get());
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(game::missingInCast(game::dressup::kDressUpStages, layer->stageDesk().cast()), std::vector<std::string>{});
+}
 
 // Every category: open it, page once, drag the first item of the second page
 // (item 4) onto the girl. Girl 2's categories come after a switch.
@@ -253,6 +261,41 @@ TEST_F(DressUp, HomeLeadsToTheMenuOnceAndTheHiddenNextNever) {
   std::vector<std::string> scenes;
   for (const scenario::Event* e : trace.all("scene")) scenes.push_back(e->str("name"));
   EXPECT_EQ(scenes, (std::vector<std::string>{"GamePlaySceneDressUp", "MainMenu"}));
+}
+
+// Girl 1 in a crown, an outfit, rain boots and a bracelet, with the outfits
+// open again; girl 2 in a long dress, a necklace, hoops and heels; girl 1 back;
+// her photo.
+TEST_F(DressUp, Screenshots) {
+  struct Item {
+    const char* button;
+    int page;
+    int slot;
+  };
+  std::vector<std::string> script = {tap(9, "bannerNode/cross")};
+  double at = 11.5;
+  int page = 0;  // every category opens on the page last used
+  auto put = [&](const Item& item) {
+    script.push_back(tap(at, item.button));
+    for (; page != item.page; page = (page + 1) % 4) script.push_back(tap(at += 0.3, "up"));
+    script.push_back(drag(at += 0.3, kSlots[item.slot], kOnGirl));
+    at += 1.4;
+  };
+  for (const Item& item : {Item{"btn2", 1, 0}, Item{"btn1", 3, 0}, Item{"btn4", 1, 1}, Item{"btn3", 0, 1}}) put(item);
+  script.insert(script.end(), {tap(at, "btn1"), screenshot(at + 0.8, "dressup-grid.png"), tap(at + 1.2, "select1")});
+  at += 2.4;
+  for (const Item& item : {Item{"btn5", 1, 0}, Item{"btn6", 0, 1}, Item{"btn7", 0, 0}, Item{"btn8", 0, 2}}) put(item);
+  at += 1.2;  // the last sparkles fade
+  script.insert(script.end(), {screenshot(at, "dressup-girl2.png"), tap(at + 0.3, "select2"),
+                               screenshot(at + 1.5, "dressup-girl1.png"), tap(at + 1.8, "cameraButton")});
+  const scenario::Trace trace = play({.firstScene = &game::GamePlaySceneDressUp::createScene,
+                                      .script = script,
+                                      .seconds = at + 2.4});
+  checkScreenshots(trace, {"dressup-grid.png", "dressup-girl2.png", "dressup-girl1.png", game::kPhotoFile});
+  if (std::getenv("GLIMMORA_UPDATE_SCREENSHOTS")) {
+    const std::filesystem::path docs = std::filesystem::path(GLIMMORA_DOCS_DIR) / "screenshots";
+    std::filesystem::rename(docs / game::kPhotoFile, docs / "dressup-photo.png");
+  }
 }
 
 // The level-complete popup of activity Number, put up by a stand-in.

@@ -27,6 +27,8 @@ class GamePlaySceneDressUp : public loadAd {
   bool init();
   void onEnter() override;
   void onEnterTransitionDidFinish() override;
+  // For checks of the stage table against the built scene.
+  const StageDesk& stageDesk() const { return desk; }
 
   // The popup polls: every 2 s until "BigBannerCross" (the big banner) or
   // "MoreAppClick" (the gallery) reads true.
