@@ -16,6 +16,7 @@
 #include "engine/base/trace.hpp"
 #include "engine/files/data_dir_lock.hpp"
 #include "engine/files/file_utils.hpp"
+#include "engine/net/downloader.hpp"
 #include "engine/render/frame_renderer.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/storage/settings.hpp"
@@ -126,9 +127,11 @@ int run(const host::HostFlags& flags) {
   if (!std::filesystem::is_directory(dataDir, ec)) return fail(kFailure, "cannot create data directory " + dataDir);
   // One game per data directory, held until the process ends: a second copy would fight over the settings.
   engine::DataDirLock lock;
-  if (lock.acquire(dataDir) == engine::DataDirLock::Outcome::HeldElsewhere) {
+  const engine::DataDirLock::Outcome held = lock.acquire(dataDir);
+  if (held == engine::DataDirLock::Outcome::HeldElsewhere) {
     return fail(kBadInput, "the game is already running with the data directory " + dataDir);
   }
+  if (held == engine::DataDirLock::Outcome::Held) engine::Downloader::removeLeftovers(dataDir);
 
   auto& files = engine::FileUtils::instance();
   files.setAssetRoot(flags.assets.empty() ? GLIMMORA_DEFAULT_ASSETS

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -148,6 +149,45 @@ TEST_F(DownloaderTest, ConnectionTimeOutSetAfterTheStartApplies) {
   ASSERT_EQ(rec.errors.size(), 1u);
   EXPECT_NE(rec.errors[0].message.find("imeout"), std::string::npos) << rec.errors[0].message;
   EXPECT_TRUE(filesIn(dir).empty());
+}
+
+// A server that trickles cannot hold the transfer slots: each slow file fails,
+// by its rate or by its time in all, and frees its slot for the next.
+TEST_F(DownloaderTest, ASlowServerCannotHoldTheTransferSlots) {
+  rec.downloader->setMinimumRate(1024, 1);
+  rec.downloader->setTransferTimeLimit(2);
+  std::vector<DownloadUnit> units;
+  for (int i = 0; i < 6; ++i) {
+    // 120 bytes a second, or 40 KB a second of a file that takes ten seconds.
+    const std::string url = i < 3 ? "/trickle/1000?bytes=60&every=0.5" : "/trickle/400000?bytes=4000&every=0.1";
+    const std::string name = "slow" + std::to_string(i);
+    units.push_back({server->url(url), dir.file(name + ".png"), name});
+  }
+  units.push_back({server->url("/bytes/100"), dir.file("next.png"), "next"});
+  rec.downloader->downloadAsync(units, "moreappsimages");
+  const auto begin = std::chrono::steady_clock::now();
+  ASSERT_TRUE(runFramesUntil([&] { return rec.reports() == 7; }, 8));
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+  runFramesUntil([] { return false; }, 0.05);
+
+  ASSERT_EQ(rec.errors.size(), 6u);
+  for (const DownloadError& e : rec.errors) EXPECT_TRUE(e.unit.customId.starts_with("slow")) << e.message;
+  EXPECT_EQ(rec.successes, (std::vector<Success>{{units.back().sourceUrl, units.back().storagePath, "next"}}));
+  EXPECT_EQ(filesIn(dir), std::vector<std::string>{"next.png"});
+}
+
+TEST(DownloaderLeftovers, OnlyTheTemporaryFilesOfDownloadsGo) {
+  const ScratchDir dir;
+  for (const char* name : {"gameName0.png.partAb12Cd", "moregameName3.png.partZZZZZZ", "gameName1.png", "notes.part",
+                           "shot.png.partial", "x.png.part1234567", ".partABCDEF", "settings.sqlite"}) {
+    dir.write(name, "bytes");
+  }
+  std::filesystem::create_directory(dir.file("folder.partABCDEF"));
+  Downloader::removeLeftovers(dir.path().string());
+  EXPECT_EQ(filesIn(dir), (std::vector<std::string>{".partABCDEF", "gameName1.png", "notes.part", "settings.sqlite",
+                                                    "shot.png.partial", "x.png.part1234567"}));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.partABCDEF")));
+  Downloader::removeLeftovers(dir.file("missing"));  // nothing to do, no trouble
 }
 
 TEST_F(DownloaderTest, DestroyedDownloaderStopsSilentlyAndCleansUp) {

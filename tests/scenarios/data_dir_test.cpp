@@ -62,6 +62,17 @@ TEST(DataDirectory, ASecondCopyOfTheGameOnTheSameDirectorySaysSoAndLeaves) {
   EXPECT_EQ(after.status, 0) << after.err;
 }
 
+TEST(DataDirectory, DownloadsCutShortByAKillAreClearedAtTheNextStart) {
+  const scenario::TempDir dir;
+  const fs::path data = dir.path() / "data";
+  fs::create_directories(data);
+  std::ofstream(data / "moregameName4.png.partx7Yq2Z") << "half a picture";
+  std::ofstream(data / "moregameName4.png") << "the picture before";
+  ASSERT_EQ(scenario::play({.seconds = 0.5, .args = dataDirArgs(data)}).status, 0);
+  EXPECT_FALSE(fs::exists(data / "moregameName4.png.partx7Yq2Z"));
+  EXPECT_TRUE(fs::exists(data / "moregameName4.png"));
+}
+
 // The menu's script up to the selection scene, whose touches answer once the
 // big banner's cross has been written: home at the end leads back to the menu.
 constexpr double kPlay = 5.0, kSelection = kPlay + 1.5, kBannerReady = kSelection + 8.0;

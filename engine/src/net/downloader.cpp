@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include "engine/base/trace.hpp"
@@ -19,12 +20,16 @@ struct Downloader::State {
   Downloader* owner;  // null once the downloader is gone
   double connectTimeout = 30;
   std::size_t maxFileBytes = 16 << 20;
+  double timeLimit = 60;
+  long minimumRate = 1024;
+  long rateSeconds = 10;
 };
 
 namespace {
 
-// A file that stops arriving for this long fails, so that no download hangs.
-constexpr long kStallSeconds = 30;
+// What mkstemp() makes of the storage path: the suffix and six characters.
+constexpr std::string_view kTemporarySuffix = ".part";
+constexpr std::size_t kTemporaryCharacters = 6;
 
 struct Batch {
   std::string id;
@@ -46,7 +51,7 @@ class FileDownload : public net::Transfer {
     std::error_code ec;
     const fs::path target(unit_.storagePath);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    temp_ = unit_.storagePath + ".partXXXXXX";
+    temp_ = unit_.storagePath + std::string(kTemporarySuffix) + std::string(kTemporaryCharacters, 'X');
     const int fd = mkstemp(temp_.data());
     file_ = fd >= 0 ? fdopen(fd, "wb") : nullptr;
     if (!file_) {
@@ -56,9 +61,9 @@ class FileDownload : public net::Transfer {
     }
     easy_ = easy;
     budget_ = net::ByteBudget(state_->maxFileBytes);
-    net::applyLimits(easy, {state_->connectTimeout, 0, state_->maxFileBytes});
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    net::applyLimits(easy, {state_->connectTimeout, state_->timeLimit, state_->maxFileBytes});
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, state_->minimumRate);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, state_->rateSeconds);
     curl_easy_setopt(easy, CURLOPT_URL, unit_.sourceUrl.c_str());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &FileDownload::receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
@@ -133,6 +138,22 @@ Downloader::~Downloader() { state_->owner = nullptr; }
 
 void Downloader::setConnectionTimeout(double seconds) { state_->connectTimeout = seconds; }
 void Downloader::setMaxFileBytes(std::size_t bytes) { state_->maxFileBytes = bytes; }
+void Downloader::setTransferTimeLimit(double seconds) { state_->timeLimit = seconds; }
+void Downloader::setMinimumRate(long bytesPerSecond, long seconds) {
+  state_->minimumRate = bytesPerSecond;
+  state_->rateSeconds = seconds;
+}
+
+void Downloader::removeLeftovers(const std::string& dir) {
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const std::size_t at = name.rfind(kTemporarySuffix);
+    if (at == std::string::npos || at == 0 || name.size() != at + kTemporarySuffix.size() + kTemporaryCharacters) continue;
+    std::error_code removal;
+    if (it->is_regular_file(removal)) fs::remove(it->path(), removal);
+  }
+}
 
 void Downloader::downloadAsync(std::vector<DownloadUnit> units, std::string batchId) {
   if (units.empty()) return;

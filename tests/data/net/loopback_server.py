@@ -8,6 +8,7 @@ With a folder as its argument it also serves the files in it:
   /bytes/N         200, N bytes (byte i is i % 251), with Content-Length
   /chunked/N       the same bytes, chunked, without Content-Length
   /cut/N           announces N bytes, sends a quarter of them and closes
+  /trickle/N?bytes=B&every=S  announces N bytes, sends B of them every S seconds
   /page            200, a small HTML page
   /status/N        answers with status N
   /files/NAME      the file NAME of the folder, or 404
@@ -69,6 +70,23 @@ class Handler(BaseHTTPRequestHandler):
                 chunk = body[i:i + 4096]
                 self.wfile.write(b"%x\r\n%s\r\n" % (len(chunk), chunk))
             self.wfile.write(b"0\r\n\r\n")
+        elif parts[0] == "trickle":
+            n = int(parts[1])
+            query = parse_qs(url.query)
+            step = int(query.get("bytes", ["60"])[0])
+            every = float(query.get("every", ["1"])[0])
+            self.send_response(200)
+            self.send_header("Content-Length", str(n))
+            self.end_headers()
+            body = pattern(n)
+            try:
+                for i in range(0, n, step):
+                    self.wfile.write(body[i:i + step])
+                    self.wfile.flush()
+                    time.sleep(every)
+            except OSError:
+                pass  # the client gave up
+            self.close_connection = True
         elif parts[0] == "cut":
             n = int(parts[1])
             self.send_response(200)

@@ -59,6 +59,17 @@ class Downloader {
   void setConnectionTimeout(double seconds);
   // A larger file fails; 16 MiB until set.
   void setMaxFileBytes(std::size_t bytes);
+  // A file still arriving after this long fails, so that no server holds a
+  // transfer slot for long however it trickles; 60 s until set.
+  void setTransferTimeLimit(double seconds);
+  // A file that arrives slower than bytesPerSecond for `seconds` in a row
+  // fails; 1 KiB/s for 10 s until set.
+  void setMinimumRate(long bytesPerSecond, long seconds);
+
+  // Removes what downloads into dir left behind when their process was killed
+  // (the temporary files beside their storage paths). Only while no download
+  // writes into dir.
+  static void removeLeftovers(const std::string& dir);
 
   // Files start from the next frame, a few at a time; each traces "download"
   // {url, path} as it starts. An empty batch is ignored.
