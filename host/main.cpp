@@ -1,5 +1,6 @@
 // The desktop host: reads the flags, prepares files, settings and the trace,
 // launches the game and runs it in a window or headless.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "engine/files/data_dir_lock.hpp"
 #include "engine/files/file_utils.hpp"
 #include "engine/net/downloader.hpp"
+#include "engine/net/transfers.hpp"
 #include "engine/render/frame_renderer.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/storage/settings.hpp"
@@ -78,11 +80,17 @@ int runHeadless(engine::Application& app, engine::FrameRunner& runner, const hos
   if (!renderer) return finish(fail(kFailure, "cannot create the software renderer"));
   showPeer(*renderer, peer);
   if (!app.applicationDidFinishLaunching()) return finish(fail(kFailure, "the game failed to launch"));
-  // Nothing looks at a headless frame unless a capture waits for one.
-  while (runner.frame()) {
-    if (!renderer->wantsFrame()) continue;
-    renderer->drawFrame();
-    renderer->finishCaptures();
+  using Clock = std::chrono::steady_clock;
+  const auto frameTime = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(engine::Director::instance().animationInterval()));
+  for (auto frameStart = Clock::now(); runner.frame(); frameStart = Clock::now()) {
+    // Nothing looks at a headless frame unless a capture waits for one.
+    if (renderer->wantsFrame()) {
+      renderer->drawFrame();
+      renderer->finishCaptures();
+    }
+    // As fast as the machine allows, but never faster than a transfer in flight moves.
+    engine::net::waitForTransfers(frameStart + frameTime);
   }
   return finish(runner.exitStatus());
 }

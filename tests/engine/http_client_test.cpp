@@ -1,4 +1,5 @@
 #include "engine/net/http_client.hpp"
+#include "engine/net/transfers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,43 @@ TEST_F(HttpClientTest, CompletionMayStartTheNextRequest) {
   });
   ASSERT_TRUE(runFramesUntil([&] { return second.has_value(); }));
   EXPECT_EQ(second->status, 404);
+}
+
+}  // namespace
+
+namespace {
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// What a headless frame loop waits for: the network while a transfer is in
+// flight (woken by its data), nothing otherwise.
+TEST_F(HttpClientTest, WaitingForTransfersHoldsOnlyWhileOneIsInFlight) {
+  using std::chrono::steady_clock;
+  const auto idle = steady_clock::now();
+  engine::net::waitForTransfers(idle + std::chrono::seconds(5));
+  EXPECT_LT(secondsSince(idle), 0.05) << "nothing in flight: no wait";
+
+  std::optional<HttpResponse> got;
+  HttpClient::instance().get(server->url("/bytes/200000"), "tag", [&](const HttpResponse& r) { got = r; });
+  EXPECT_TRUE(engine::net::transfersInFlight());
+  const auto frame = steady_clock::now();
+  engine::net::waitForTransfers(frame + std::chrono::milliseconds(100));
+  EXPECT_GE(secondsSince(frame), 0.099) << "a waiting request holds the frame";
+  // The data moves during the waits; each frame only reports.
+  int frames = 0;
+  while (!got && frames < 300) {
+    const auto start = steady_clock::now();
+    engine::Director::instance().mainLoop();
+    engine::net::waitForTransfers(start + std::chrono::milliseconds(33));
+    ++frames;
+  }
+  ASSERT_TRUE(got);
+  EXPECT_TRUE(got->succeeded) << got->error;
+  EXPECT_EQ(got->body, loopbackPattern(200000));
+  EXPECT_LE(frames, 5);
+  EXPECT_FALSE(engine::net::transfersInFlight());
 }
 
 }  // namespace

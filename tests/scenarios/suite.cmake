@@ -8,7 +8,8 @@ target_include_directories(scenario_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(scenario_tests PRIVATE glimmora_game glimmora_test_support PkgConfig::SDL2 GTest::gtest GTest::gtest_main)
 target_compile_definitions(scenario_tests PRIVATE
   GLIMMORA_ASSET_DIR="${GLIMMORA_ASSET_DIR}"
-  GLIMMORA_DOCS_DIR="${PROJECT_SOURCE_DIR}/docs")
+  GLIMMORA_DOCS_DIR="${PROJECT_SOURCE_DIR}/docs"
+  GLIMMORA_TEST_DATA="${CMAKE_CURRENT_LIST_DIR}/../data")
 if(TARGET glimmora_assets)
   add_dependencies(scenario_tests glimmora_assets)
 endif()

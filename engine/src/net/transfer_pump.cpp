@@ -1,6 +1,9 @@
 #include "net/transfer_pump.hpp"
 
 #include <algorithm>
+#include <thread>
+
+#include "engine/net/transfers.hpp"
 
 #include "engine/scene/director.hpp"
 
@@ -105,6 +108,28 @@ void TransferPump::poll() {
     if (d.transfer->wanted()) d.transfer->finished(d.result, d.status);
   }
   if (waiting_.empty() && running_.empty()) Director::instance().scheduler().unschedule(kPollKey);
+}
+
+void TransferPump::waitUntil(std::chrono::steady_clock::time_point deadline) {
+  using namespace std::chrono;
+  while (count() > 0) {
+    const auto left = duration_cast<milliseconds>(deadline - steady_clock::now());
+    if (left <= milliseconds(0)) return;
+    // Only waiting ones (they start at the next poll): nothing to wake on.
+    if (running_.empty()) {
+      std::this_thread::sleep_until(deadline);
+      return;
+    }
+    curl_multi_poll(multi_, nullptr, 0, int(left.count()), nullptr);
+    int active = 0;
+    curl_multi_perform(multi_, &active);
+  }
+}
+
+bool transfersInFlight() { return TransferPump::instance().count() > 0; }
+
+void waitForTransfers(std::chrono::steady_clock::time_point deadline) {
+  TransferPump::instance().waitUntil(deadline);
 }
 
 void applyLimits(CURL* easy, const TransferLimits& limits) {

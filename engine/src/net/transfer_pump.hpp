@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -60,6 +61,9 @@ class TransferPump {
   void add(std::unique_ptr<Transfer> transfer);
   // Waiting and running transfers.
   std::size_t count() const { return waiting_.size() + running_.size(); }
+  // Moves data of the running transfers until deadline, sleeping on their
+  // sockets; what they finish is reported at the next poll.
+  void waitUntil(std::chrono::steady_clock::time_point deadline);
 
  private:
   TransferPump();
