@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/base/value.hpp"
 
 using namespace engine;
@@ -28,6 +30,25 @@ TEST(RefDictionary, IteratesInFirstSetOrderAndReplacesInPlace) {
   EXPECT_FALSE(d->remove("a"));
   d->set("a", RefString::create("4"));
   EXPECT_EQ(keysOf(*d), "bca");
+}
+
+// A bridge message can carry many keys: filling and reading a dictionary costs
+// time in proportion to its size.
+TEST(RefDictionary, ManyKeysCostLinearTime) {
+  constexpr int kKeys = 100000;
+  const auto begin = std::chrono::steady_clock::now();
+  auto d = RefDictionary::create();
+  for (int i = 0; i < kKeys; ++i) d->set("key" + std::to_string(i), RefString::create(std::to_string(i)));
+  for (int i = 0; i < kKeys; i += 7) ASSERT_EQ(valueAs<RefString>(d->get("key" + std::to_string(i)))->text(), std::to_string(i));
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(500));
+  EXPECT_EQ(d->size(), std::size_t(kKeys));
+  EXPECT_EQ(d->begin()->key, "key0");
+
+  // A removal keeps every later key where lookup finds it.
+  EXPECT_TRUE(d->remove("key5"));
+  EXPECT_EQ(valueAs<RefString>(d->get("key99999"))->text(), "99999");
+  EXPECT_EQ(valueAs<RefString>(d->get("key6"))->text(), "6");
+  EXPECT_EQ((d->begin() + 5)->key, "key6");
 }
 
 TEST(RefArray, HoldsItsElementsInOrder) {

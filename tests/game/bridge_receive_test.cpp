@@ -1,3 +1,4 @@
+#include <chrono>
 #include <climits>
 
 #include "bridge_fixture.hpp"
@@ -200,6 +201,35 @@ TEST_F(ReceiveTest, MalformedTextPrintsTheErrorLineAndNothingElse) {
   }
   EXPECT_TRUE(probe->calls.empty());
   EXPECT_EQ(tracedKinds(), std::vector<std::string>(std::size(cases), "bridge.in"));
+}
+
+// Parameters of as many keys as fit the size limit convert in a few milliseconds.
+TEST_F(ReceiveTest, AMessageUpToTheSizeLimitIsTakenAndALongerOneDropped) {
+  ProbeLayer* probe = addProbe();
+  registerProbe(probe, "onCloseReturn");
+  std::string params = "{";
+  int keys = 0;
+  while (params.size() < game::kMaxMessageBytes - 100) params += "\"k" + std::to_string(keys++) + "\":\"v\",";
+  params.back() = '}';
+  std::string text = envelope("onCloseReturn", params);
+  text.insert(text.size() - 1, std::string(game::kMaxMessageBytes - text.size(), ' '));
+  ASSERT_EQ(text.size(), game::kMaxMessageBytes);
+
+  const auto begin = std::chrono::steady_clock::now();
+  receiveMessage(text);
+  frames(1);
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(300));
+  ASSERT_EQ(probe->calls.size(), 1u);
+  const auto* data = valueAs<RefDictionary>(probe->calls[0].data.get());
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->size(), std::size_t(keys));
+  EXPECT_EQ(textOf(data->get("k" + std::to_string(keys - 1))), "v");
+
+  receiveMessage(text + " ");
+  frames(1);
+  EXPECT_EQ(probe->calls.size(), 1u);
+  EXPECT_EQ(tracedKinds(), (std::vector<std::string>{"bridge.in", "log"}));
+  EXPECT_EQ(tracedTexts("log"), std::vector<std::string>{"dropped a message of 262145 bytes, over the limit of 262144"});
 }
 
 TEST_F(ReceiveTest, EnvelopesWithoutAMatchingNameAreIgnored) {

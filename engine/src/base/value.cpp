@@ -1,7 +1,5 @@
 #include "engine/base/value.hpp"
 
-#include <algorithm>
-
 namespace engine {
 
 Ptr<RefArray> RefArray::create(std::size_t capacity) {
@@ -10,28 +8,29 @@ Ptr<RefArray> RefArray::create(std::size_t capacity) {
   return array;
 }
 
-std::vector<RefDictionary::Entry>::const_iterator RefDictionary::find(std::string_view key) const {
-  return std::find_if(entries_.begin(), entries_.end(), [key](const Entry& e) { return e.key == key; });
-}
-
 Ref* RefDictionary::get(std::string_view key) const {
-  const auto it = find(key);
-  return it == entries_.end() ? nullptr : it->value.get();
+  const auto it = index_.find(key);
+  return it == index_.end() ? nullptr : entries_[it->second].value.get();
 }
 
 void RefDictionary::set(std::string_view key, Ptr<Ref> value) {
-  const auto it = find(key);
-  if (it == entries_.end()) {
+  const auto [it, added] = index_.try_emplace(std::string(key), entries_.size());
+  if (added) {
     entries_.push_back({std::string(key), std::move(value)});
   } else {
-    entries_[it - entries_.begin()].value = std::move(value);
+    entries_[it->second].value = std::move(value);
   }
 }
 
 bool RefDictionary::remove(std::string_view key) {
-  const auto it = find(key);
-  if (it == entries_.end()) return false;
-  entries_.erase(it);
+  const auto it = index_.find(key);
+  if (it == index_.end()) return false;
+  const std::size_t place = it->second;
+  index_.erase(it);
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(place));
+  for (auto& [_, at] : index_) {
+    if (at > place) --at;
+  }
   return true;
 }
 

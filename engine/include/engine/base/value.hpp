@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/ref.hpp"
@@ -42,8 +43,8 @@ class RefArray final : public Ref {
 };
 
 // String keys, iterated in the order in which each key was first set; setting a
-// key again replaces its value in place. Lookup is linear: meant for the small
-// dictionaries of message parameters.
+// key again replaces its value in place. Lookup and setting take constant time,
+// so a message with many keys costs time in proportion to its size.
 class RefDictionary final : public Ref {
  public:
   struct Entry {
@@ -55,19 +56,23 @@ class RefDictionary final : public Ref {
 
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
-  bool contains(std::string_view key) const { return find(key) != entries_.end(); }
+  bool contains(std::string_view key) const { return index_.contains(key); }
   // Null when the key is absent or holds null.
   Ref* get(std::string_view key) const;
   void set(std::string_view key, Ptr<Ref> value);
-  // Returns whether the key was present.
+  // Returns whether the key was present. Linear in the number of keys.
   bool remove(std::string_view key);
 
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }
 
  private:
-  std::vector<Entry>::const_iterator find(std::string_view key) const;
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
   std::vector<Entry> entries_;
+  std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;  // key -> place in entries_
 };
 
 // The value as T, or null when it is null or of another kind.
