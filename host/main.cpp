@@ -100,7 +100,7 @@ int runWindow(engine::Application& app, engine::FrameRunner& runner, const host:
   options.iconPath = engine::FileUtils::instance().assetRoot() + "/" + kIcon;
   std::string error;
   const auto window = engine::Window::create(options, &error);
-  if (!window) return finish(fail(kFailure, "cannot open a window: " + error));
+  if (!window) return finish(fail(kFailure, "cannot open a window: " + error + "; use --headless to play without one"));
   const auto renderer = engine::FrameRenderer::createForWindow(*window);
   if (!renderer) return finish(fail(kFailure, "cannot create a renderer for the window"));
   showPeer(*renderer, peer);

@@ -214,10 +214,35 @@ TEST(HostWindow, RunsUnderXvfbAndClosesCleanly) {
                                                .env = {"LSAN_OPTIONS=detect_leaks=0"}});
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_NE(run.trace.first("scene"), nullptr) << run.trace.dump();
+  // Without a sound card the sound library's complaints go to the trace; the terminal gets one notice.
+  EXPECT_FALSE(has(run.err, "ALSA lib")) << run.err;
   const scenario::Event& last = run.trace.events().back();
   EXPECT_EQ(last.kind(), "exit");
   EXPECT_EQ(last.number("status"), 0);
   EXPECT_DOUBLE_EQ(last.t(), 0.5);
+}
+
+TEST(HostWindow, WithoutADisplayItSaysSoAndSuggestsHeadless) {
+  const struct {
+    const char* why;
+    std::vector<std::string> env;
+    const char* message;
+  } cases[] = {
+      {"no display named", {"DISPLAY=", "WAYLAND_DISPLAY="}, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+      {"a display that is not there", {"DISPLAY=:4711", "WAYLAND_DISPLAY=glimmora-none", "XDG_RUNTIME_DIR=/nonexistent"},
+       "no display could be reached"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::vector<std::string> env = c.env;
+    env.push_back("SDL_VIDEODRIVER=");
+    const scenario::Result run = scenario::play({.seconds = 0.5, .headless = false, .env = env});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(has(run.err, "glimmora: cannot open a window: ")) << run.err;
+    EXPECT_TRUE(has(run.err, c.message)) << run.err;
+    EXPECT_TRUE(has(run.err, "use --headless to play without one")) << run.err;
+    EXPECT_EQ(run.trace.first("scene"), nullptr) << "nothing plays unseen";
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -128,8 +129,17 @@ int spawnAndWait(const std::vector<std::string>& argv, const std::vector<std::st
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+  // A variable that env gives replaces the inherited one: the first of two would win.
+  const auto givenInEnv = [&env](std::string_view entry) {
+    const std::string_view name = entry.substr(0, entry.find('='));
+    return std::any_of(env.begin(), env.end(),
+                       [name](const std::string& e) { return e.size() > name.size() && e.starts_with(name) &&
+                                                             e[name.size()] == '='; });
+  };
   std::vector<char*> environment;
-  for (char** e = environ; *e; ++e) environment.push_back(*e);
+  for (char** e = environ; *e; ++e) {
+    if (!givenInEnv(*e)) environment.push_back(*e);
+  }
   for (const std::string& e : env) environment.push_back(const_cast<char*>(e.c_str()));
   environment.push_back(nullptr);
 

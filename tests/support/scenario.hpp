@@ -79,7 +79,7 @@ struct Run {
   bool headless = true;
   std::vector<std::string> args = {};     // further flags, after the harness's own
   std::vector<std::string> wrapper = {};  // command that runs the binary, such as {"xvfb-run", "-a"}
-  std::vector<std::string> env = {};      // "NAME=value" entries added to the environment
+  std::vector<std::string> env = {};      // "NAME=value" entries that replace or add to the environment
   double timeoutSeconds = 120;            // the run is killed (status 137) after this much real time
 };
 

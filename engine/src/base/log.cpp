@@ -23,7 +23,7 @@ const char* priorityLetter(LogPriority p) {
 void setLogQuiet(bool q) { quiet = q; }
 
 void log(LogPriority priority, std::string_view tag, std::string_view text) {
-  if (!quiet) {
+  if (!quiet && priority != LogPriority::Verbose) {
     std::fprintf(stderr, "%s/%.*s: %.*s\n", priorityLetter(priority), static_cast<int>(tag.size()),
                  tag.data(), static_cast<int>(text.size()), text.data());
   }

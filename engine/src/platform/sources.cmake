@@ -1,4 +1,5 @@
 target_sources(glimmora_engine PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/alsa_messages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/frame_pacer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/image_io.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/mixer_backend.cpp

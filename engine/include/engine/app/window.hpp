@@ -30,7 +30,8 @@ struct WindowOptions {
 // director's frame size equal to the picture's size in pixels.
 class Window {
  public:
-  // Null with a reason in error when no window can be opened (no display).
+  // Null with a reason in error when no window can be opened: no display, or
+  // only SDL's invisible drivers, unless SDL_VIDEODRIVER names one of them.
   static std::unique_ptr<Window> create(const WindowOptions& options, std::string* error = nullptr);
   virtual ~Window() = default;
 

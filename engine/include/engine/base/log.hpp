@@ -6,7 +6,8 @@ namespace engine {
 
 enum class LogPriority { Verbose, Debug, Info, Warn, Error };
 
-// Platform log: one line on standard error and a trace "log" event.
+// Platform log: one line on standard error and a trace "log" event. Verbose
+// lines, the chatter of libraries, go to the trace only.
 void log(LogPriority priority, std::string_view tag, std::string_view text);
 inline void logDebug(std::string_view tag, std::string_view text) { log(LogPriority::Debug, tag, text); }
 inline void logInfo(std::string_view tag, std::string_view text) { log(LogPriority::Info, tag, text); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "audio/audio_backend.hpp"
+#include "platform/sdl/alsa_messages.hpp"
 
 namespace engine {
 namespace {
@@ -61,6 +62,7 @@ class MixerBackend : public AudioBackend {
   }
 
   bool open(std::string* error) {
+    sdl::routeAlsaMessagesToLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       *error = SDL_GetError();
       return false;

@@ -219,6 +219,11 @@ class SdlWindow final : public Window {
   std::map<SDL_FingerID, Finger> fingers_;
 };
 
+bool hasValue(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && value[0];
+}
+
 void setIcon(SDL_Window* window, const std::string& path) {
   if (path.empty()) return;
   std::optional<Image> icon = loadImage(path);
@@ -237,8 +242,21 @@ void setIcon(SDL_Window* window, const std::string& path) {
 }  // namespace
 
 std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string* error) {
+  // Without a display SDL would quietly fall back to a driver that shows
+  // nothing; those run only when SDL_VIDEODRIVER asks for them.
+  const bool driverAsked = hasValue("SDL_VIDEODRIVER");
+  if (!driverAsked && !hasValue("DISPLAY") && !hasValue("WAYLAND_DISPLAY")) {
+    if (error) *error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = SDL_GetError();
+    return nullptr;
+  }
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (!driverAsked && (driver == "offscreen" || driver == "dummy")) {
+    if (error) *error = "no display could be reached (SDL found only its " + driver + " driver)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
