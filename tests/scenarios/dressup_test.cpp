@@ -107,18 +107,23 @@ TEST_F(DressUp, EveryStageRowNamesNodesOfTheScene) {
 // (item 4) onto the girl. Girl 2's categories come after a switch.
 class DressUpCategory : public DressUp, public ::testing::WithParamInterface<int> {};
 
+std::string lastName(std::string_view chain) { return std::string(chain.substr(chain.rfind('/') + 1)); }
+
 TEST_P(DressUpCategory, ADroppedItemFliesOnAndChangesEveryPartOfIt) {
   const int c = GetParam();
   const game::dressup::DressUpCategory& row = game::dressup::kDressUpCategories[c];
-  const double open = kReady + (row.girl == 1 ? 1.0 : 0);
-  const double grab = open + 0.6;
-  std::vector<std::string> script;
-  if (row.girl == 1) script.push_back(tap(kReady, "select1"));
-  script.insert(script.end(), {tap(open, row.button), tap(open + 0.3, "up"), drag(grab, kSlots[0], kOnGirl)});
-  const scenario::Trace trace = dress(script, grab + 1.6);
+  // Girl 1's first line taps the bar behind the buttons, which does nothing,
+  // so that both girls' scripts keep the same timing.
+  const std::string open = R"({"wait":1.0,"tap":")" + std::string(row.button) + R"("})";
+  std::vector<std::string> script = {row.girl == 1 ? tap(kReady, "select1") : tap(kReady - 1, "btnGrid"), open,
+                                     R"({"wait":0.3,"tap":"up"})",
+                                     R"({"wait":0.3,"drag":{"from":"thumb4","to":"rect","moves":12}})"};
+  const scenario::Trace trace = dress(script, kReady + 3.6);
 
-  const double dropped = entersZone(grab, kSlots[0], kOnGirl);
-  const double landed = dropped + 0.4;
+  // The pick, then the finger crosses the zone's edge on the eighth move.
+  const double picked = firstTime(trace, "sound", "file", "MakeUp/selection1.mp3");
+  ASSERT_GT(picked, 0) << trace.dump();
+  const double landed = picked + 8 / 30.0 + 0.4;
   EXPECT_TRUE(sameTimes(hops(trace, row.girl), {landed})) << trace.dump();
   EXPECT_TRUE(sameTimes(timesOf(trace, "sound", "file", "sounds/tool/apply.mp3"), {landed}));
   EXPECT_TRUE(sameTimes(timesOf(trace, "sound", "file", "sounds/completion.mp3"), {landed + 0.5}));
@@ -129,17 +134,18 @@ TEST_P(DressUpCategory, ADroppedItemFliesOnAndChangesEveryPartOfIt) {
                 .size(),
             1u);
 
+  std::vector<game::dressup::DressUpPart> parts = {row.target};
+  parts.insert(parts.end(), row.extras.begin(), row.extras.end());
   const std::string picture = "4.png";
-  const engine::Sprite* target = part(row.girl, row.target.chain);
-  ASSERT_NE(target, nullptr) << row.target.chain;
-  EXPECT_EQ(target->imageName(), std::string(row.target.folder) + picture);
-  EXPECT_TRUE(target->isVisible());
-  EXPECT_GT(target->contentSize().width, 0) << "the picture loaded";
-  for (const game::dressup::DressUpPart& extra : row.extras) {
-    const engine::Sprite* sprite = part(row.girl, extra.chain);
-    ASSERT_NE(sprite, nullptr) << extra.chain;
-    EXPECT_EQ(sprite->imageName(), std::string(extra.folder) + picture);
-    EXPECT_TRUE(sprite->isVisible()) << extra.chain;
+  for (const game::dressup::DressUpPart& changed : parts) {
+    const std::string file = std::string(changed.folder) + picture;
+    EXPECT_TRUE(sameTimes(timesOf(trace, "texture", "file", file), {landed})) << file;
+    const scenario::Event* swap = trace.find("texture", "file", file);
+    if (swap) EXPECT_EQ(swap->str("node"), lastName(changed.chain));
+    const engine::Sprite* sprite = part(row.girl, changed.chain);
+    ASSERT_NE(sprite, nullptr) << changed.chain;
+    EXPECT_TRUE(sprite->isVisible()) << changed.chain;
+    EXPECT_GT(sprite->contentSize().width, 0) << file << " loaded";
   }
   EXPECT_FALSE(shown("selecItem")) << "the picture in the hand has landed";
   EXPECT_FALSE(shown("grid")) << "the pick closed the grid";
@@ -213,7 +219,8 @@ TEST_F(DressUp, TheSwitchButtonsTakeTurnsThreeSecondsApart) {
   EXPECT_TRUE(sameTimes(back, {first + 3.3})) << "the second button answers 3 s after the first, and only it";
   EXPECT_TRUE(sameTimes(timesOf(trace, "sound", "file", "sounds/DressUpselection.mp3"), {first, first + 3.3}));
   for (int c = 0; c < game::dressup::kCategoryCount; ++c) {
-    EXPECT_EQ(node(game::dressup::kDressUpCategories[c].button)->isVisible(), c < 4) << "girl 1 is back with her buttons";
+    EXPECT_EQ(node(game::dressup::kDressUpCategories[c].button)->isVisible(), c < 4)
+        << "girl 1 is back with her buttons";
   }
 }
 
@@ -288,9 +295,8 @@ TEST_F(DressUp, Screenshots) {
   at += 1.2;  // the last sparkles fade
   script.insert(script.end(), {screenshot(at, "dressup-girl2.png"), tap(at + 0.3, "select2"),
                                screenshot(at + 1.5, "dressup-girl1.png"), tap(at + 1.8, "cameraButton")});
-  const scenario::Trace trace = play({.firstScene = &game::GamePlaySceneDressUp::createScene,
-                                      .script = script,
-                                      .seconds = at + 2.4});
+  const scenario::Trace trace =
+      play({.firstScene = &game::GamePlaySceneDressUp::createScene, .script = script, .seconds = at + 2.4});
   checkScreenshots(trace, {"dressup-grid.png", "dressup-girl2.png", "dressup-girl1.png", game::kPhotoFile});
   if (std::getenv("GLIMMORA_UPDATE_SCREENSHOTS")) {
     const std::filesystem::path docs = std::filesystem::path(GLIMMORA_DOCS_DIR) / "screenshots";
@@ -335,5 +341,37 @@ INSTANTIATE_TEST_SUITE_P(DressUp, DressUpFromPopup,
                                            FromPopup{"NextOfFour", &PopupHost<4>::createScene, "next"},
                                            FromPopup{"ReplayOfFive", &PopupHost<5>::createScene, "replay"}),
                          [](const ::testing::TestParamInfo<FromPopup>& info) { return std::string(info.param.name); });
+
+// In the binary, on a fresh installation: from the menu through the selection
+// scene's dress-up card, a cap for girl 1, and home.
+TEST(DressUpScenario, TheFourthCardLeadsToTheDressUpAndHomeBack) {
+  // The big banner answers a little after its picture has been let in.
+  const std::string cross =
+      R"({"after":{"ev":"set","key":"BigBannerload","value":true},"wait":2.5,"tap":"bannerNode/cross"})";
+  const scenario::Result run = scenario::play(
+      {.script = {tap(4.5, "cookiesOkButton"), tap(5.0, "play"), cross, R"({"wait":1.8,"tap":"select4"})",
+                  // A tap the dress-up refuses while its banner is up; the next
+                  // line then waits for the dress-up's own banner.
+                  R"({"after":{"ev":"scene","name":"GamePlaySceneDressUp"},"tap":[480,600]})", cross,
+                  R"({"after":{"ev":"anim","name":"btnIn"},"wait":1.0,"tap":"btn2"})",
+                  R"({"wait":0.3,"drag":{"from":"thumb2","to":"rect","moves":12}})",
+                  R"({"after":{"ev":"anim","name":"anim"},"wait":1.0,"tap":"homeButton"})",
+                  R"({"after":{"ev":"scene","name":"MainMenu"},"wait":0.5,"quit":true})"},
+       .seconds = 0});
+  ASSERT_EQ(run.status, 0) << run.err << run.trace.dump();
+  const scenario::Trace& trace = run.trace;
+  std::vector<std::string> scenes;
+  for (const scenario::Event* e : trace.all("scene")) scenes.push_back(e->str("name"));
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection",
+                                              "GamePlaySceneDressUp", "MainMenu"}))
+      << trace.dump();
+  const scenario::Event* cap = trace.find("texture", "node", "cap");
+  ASSERT_NE(cap, nullptr);
+  EXPECT_EQ(cap->str("file"), "DressUp/item_1/2.png");
+  const scenario::Event* pointer = trace.find("set", "key", "HandPointerPosition");
+  ASSERT_NE(pointer, nullptr);
+  EXPECT_EQ(pointer->number("value"), 2);
+  EXPECT_EQ(trace.find("log", "text", "activity 4 is not available"), nullptr);
+}
 
 }  // namespace
