@@ -47,20 +47,36 @@ TOOLS = {  # node -> parking place; they start there, below the screen
 
 # Items --------------------------------------------------------------------------
 
-LIP_COLOURS = ("#ff4f7b", "#d7263d", "#ff8a5c", "#9b2d5b", "#c45ab3", "#ff9ec7", "#e0607e", "#b5651d",
-               "#ff6f3c", "#7b2cbf", "#f72585", "#c9a0dc")
-SHADE_COLOURS = ("#a88ae8", "#6bb5f5", "#5fcfa4", "#ffc94d", "#ff7fae", "#ffab91", "#2ab7b7", "#7b2cbf",
-                 "#b8b8c8", "#b5703c", "#3fa34d", "#e0607e")
-LASH_COLOURS = ("#2b1d30", "#6b3f2a", "#1f3a93", "#7b2cbf", "#0f8a5f", "#f72585", "#138a8a", "#8c1c3a",
-                "#3d8fe0", "#c9971c", "#9b4dff", "#6e6a78")
-LINER_COLOURS = ("#2b1d30", "#6b3f2a", "#1f5fd1", "#178a4c", "#7b2cbf", "#f72585", "#17a2a2", "#d4a017",
-                 "#8a8fa3", "#d7263d", "#1b2a6b", "#2ec4b6")
-LENS_COLOURS = ("#3d8fe0", "#3fa34d", "#9b4dff", "#a0703c", "#8a8fa3", "#2ec4b6", "#ff7fae", "#d4a017",
-                "#d7263d", "#138a8a", "#e07b00", "#9fd3ff")
-BLUSH_COLOURS = ("#ff7fae", "#ff8a5c", "#e0607e", "#c45ab3", "#ff4f7b", "#ffab91", "#f72585", "#d9826b",
-                 "#b77fe0", "#ff9ec7", "#ff6f3c", "#e05a87")
-STICKER_COLOURS = ("#ff4f7b", "#ffc94d", "#ff7fae", "#ffe49a", "#a88ae8", "#6bb5f5", "#ff8a5c", "#ffd166",
-                   "#5fcfa4", "#9b4dff", "#f72585", "#ffab91")
+def tone(name: str, t: float = 0.0) -> str:
+    """A palette colour, darker for t < 0 and lighter for t > 0."""
+    return darker(PALETTE[name], -t) if t < 0 else lighter(PALETTE[name], t)
+
+
+def tones(*pairs) -> tuple:
+    return tuple(tone(name, t) for name, t in pairs)
+
+
+LIP_COLOURS = tones(("pink_deep", -0.1), ("rose", -0.45), ("coral", -0.15), ("pink_deep", -0.55),
+                    ("lavender_deep", -0.2), ("pink", 0), ("rose", -0.2), ("cocoa", 0.1), ("coral", -0.35),
+                    ("lavender_deep", -0.5), ("pink_deep", -0.3), ("lilac", -0.1))
+SHADE_COLOURS = tones(("lavender_deep", 0), ("sky_deep", 0), ("mint_deep", 0), ("gold", 0), ("pink_deep", 0),
+                      ("coral", 0), ("teal", -0.2), ("lavender_deep", -0.4), ("grey", -0.1), ("cocoa", 0.2),
+                      ("leaf", -0.3), ("rose", -0.2))
+LASH_COLOURS = tones(("ink", -0.3), ("cocoa", -0.2), ("sky_deep", -0.5), ("lavender_deep", -0.45),
+                     ("mint_deep", -0.45), ("pink_deep", -0.2), ("teal", -0.45), ("rose", -0.6), ("sky_deep", -0.1),
+                     ("gold", -0.25), ("lavender_deep", -0.1), ("grey", -0.45))
+LINER_COLOURS = tones(("ink", -0.3), ("cocoa", -0.3), ("sky_deep", -0.3), ("leaf", -0.45), ("lavender_deep", -0.4),
+                      ("pink_deep", -0.15), ("teal", -0.35), ("gold", -0.15), ("grey", -0.3), ("coral", -0.45),
+                      ("sky_deep", -0.7), ("teal", -0.1))
+LENS_COLOURS = tones(("sky_deep", -0.1), ("leaf", -0.3), ("lavender_deep", -0.2), ("cocoa", 0.15), ("grey", -0.3),
+                     ("teal", -0.15), ("pink_deep", 0), ("gold", -0.15), ("rose", -0.45), ("teal", -0.45),
+                     ("coral", -0.3), ("sky", 0.2))
+BLUSH_COLOURS = tones(("pink_deep", 0), ("coral", -0.1), ("rose", -0.2), ("lavender_deep", -0.1),
+                      ("pink_deep", -0.15), ("coral", 0), ("pink_deep", -0.35), ("peach", -0.3), ("lavender", 0),
+                      ("pink", 0), ("coral", -0.25), ("rose", -0.05))
+STICKER_COLOURS = tones(("pink_deep", -0.1), ("gold", 0), ("pink", 0), ("butter", 0), ("lavender_deep", 0),
+                        ("sky_deep", 0), ("coral", 0), ("gold", 0.2), ("mint_deep", 0), ("lavender_deep", -0.3),
+                        ("pink_deep", -0.3), ("peach", -0.1))
 STICKER_SHAPES = ("heart", "star", "flower", "moon", "butterfly", "diamond", "rainbow", "crown", "clover",
                   "note", "bow", "sun")
 
@@ -187,7 +203,7 @@ def sticker_shape(shape: str, colour: str, cx: float = 312, cy: float = 239, s: 
         return [polygon([(cx, cy - s), (cx + s * 0.8, cy - s * 0.2), (cx, cy + s), (cx - s * 0.8, cy - s * 0.2)],
                         fill=colour, width=w), line(cx - s * 0.8, cy - s * 0.2, cx + s * 0.8, cy - s * 0.2, width=w * 0.7)]
     if shape == "rainbow":
-        bands = ("#ff4f7b", "#ffc94d", "#5fcfa4", "#6bb5f5")
+        bands = tones(("pink_deep", -0.1), ("gold", 0), ("mint_deep", 0), ("sky_deep", 0))
         return [path(f"M{cx - s + i * 3.5},{cy + s * 0.5} A{s - i * 3.5},{s - i * 3.5} 0 0 1 "
                      f"{cx + s - i * 3.5},{cy + s * 0.5}", fill=None, stroke=b, width=3.6) for i, b in enumerate(bands)]
     if shape == "crown":

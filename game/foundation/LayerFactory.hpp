@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/physics/physics_world.hpp"
 #include "engine/scene/scene.hpp"
 
 namespace game {
@@ -20,6 +21,14 @@ template <class T>
 engine::Ptr<engine::Scene> createSceneWith() {
   auto scene = engine::Scene::create();
   if (auto layer = createLayer<T>()) scene->addChild(layer);
+  return scene;
+}
+
+// The same in a scene with a physics world, whose layer's init() takes the world.
+template <class T>
+engine::Ptr<engine::Scene> createPhysicsSceneWith() {
+  auto scene = engine::PhysicsScene::create();
+  if (auto layer = createLayer<T>(scene->physicsWorld())) scene->addChild(layer);
   return scene;
 }
 

@@ -8,14 +8,16 @@ namespace game {
 
 using namespace engine;
 
-ParticleSystem* addFingerTrail(Node& layer) {
-  Ptr<ParticleSystem> trail = ParticleSystem::create("particles/moveParticle.plist");
-  trail->setName("moveParticle");
-  trail->setPosition(480, 320);
-  layer.addChild(trail, 6);
-  trail->stopSystem();
-  return trail.get();
+ParticleSystem* addParticles(Node& layer, const char* file, std::string name, int z) {
+  Ptr<ParticleSystem> particles = ParticleSystem::create(file);
+  particles->setName(std::move(name));
+  particles->setPosition(480, 320);
+  layer.addChild(particles, z);
+  particles->stopSystem();
+  return particles.get();
 }
+
+ParticleSystem* addFingerTrail(Node& layer) { return addParticles(layer, "particles/moveParticle.plist", "moveParticle", 6); }
 
 exitMenu* addExitDialog(loadAd& layer) {
   Ptr<exitMenu> dialog = exitMenu::createExitMenu(nullptr, &layer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/nodes/particle_system.hpp"
 #include "game/foundation/loadAd.hpp"
@@ -9,6 +10,10 @@
 // The furniture that the selection scene and the activities share, created
 // when the scene is entered; each is owned by the layer it is added to.
 namespace game {
+
+// A particle system loaded from file, named name, at the centre at z order z,
+// not emitting until something restarts it.
+engine::ParticleSystem* addParticles(engine::Node& layer, const char* file, std::string name, int z);
 
 // The finger trail "particles/moveParticle.plist", named moveParticle, at the
 // centre at z order 6 and not emitting until a touch restarts it.

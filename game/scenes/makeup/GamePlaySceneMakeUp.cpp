@@ -36,24 +36,9 @@ constexpr int kDressUp = 4;
 // The panel frame from which "ButtonOut" takes a panel away.
 constexpr int kPanelOutFrame = 180;
 
-Ptr<ParticleSystem> addParticles(Node& layer, const char* file, const char* name, int z) {
-  Ptr<ParticleSystem> particles = ParticleSystem::create(file);
-  particles->setName(name);
-  particles->setPosition(480, 320);
-  layer.addChild(particles, z);
-  particles->stopSystem();
-  return particles;
-}
-
 }  // namespace
 
-Ptr<Scene> GamePlaySceneMakeUp::createScene() {
-  Ptr<PhysicsScene> scene = PhysicsScene::create();
-  if (Ptr<GamePlaySceneMakeUp> layer = createLayer<GamePlaySceneMakeUp>(scene->physicsWorld())) {
-    scene->addChild(layer);
-  }
-  return scene;
-}
+Ptr<Scene> GamePlaySceneMakeUp::createScene() { return createPhysicsSceneWith<GamePlaySceneMakeUp>(); }
 
 bool GamePlaySceneMakeUp::init(PhysicsWorld& world) {
   TextureCache::instance().removeAllTextures();
@@ -104,8 +89,8 @@ void GamePlaySceneMakeUp::LoadButton() {
   hand->setVisible(false);
   MakeUpEffects effects;
   effects.handPointer = hand;
-  effects.end = addParticles(*this, "particles/DressUpEnd.plist", "endParticle", 5).get();
-  effects.tap = addParticles(*this, "particles/tinyExp.plist", "tapParticle", 6).get();
+  effects.end = addParticles(*this, "particles/DressUpEnd.plist", "endParticle", 5);
+  effects.tap = addParticles(*this, "particles/tinyExp.plist", "tapParticle", 6);
   effects.move = addFingerTrail(*this);
   effects.star = nodeAs<ParticleSystem>(findNode(rootNode.get(), "star"));
   effects.dressStar = nodeAs<ParticleSystem>(findNode(rootNode.get(), "dressstar"));
