@@ -14,6 +14,7 @@
 #include "engine/audio/audio_engine.hpp"
 #include "engine/automation/host_messages.hpp"
 #include "engine/automation/frame_runner.hpp"
+#include "engine/base/log.hpp"
 #include "engine/base/trace.hpp"
 #include "engine/files/data_dir_lock.hpp"
 #include "engine/files/file_utils.hpp"
@@ -33,7 +34,7 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kFailure = 1;
 // The window's icon, among the sizes that the installation gives the desktop.
-constexpr const char* kIcon = "icons/glimmora-256.png";
+constexpr const char* kIcon = "icons/hicolor/256x256/apps/com.zorvik.glimmora.png";
 
 int fail(int status, const std::string& message) {
   std::fprintf(stderr, "glimmora: %s\n", message.c_str());
@@ -47,6 +48,18 @@ std::string defaultDataDir() {
   const char* home = std::getenv("HOME");
   if (home && home[0]) return std::string(home) + "/.local/share/glimmora";
   return {};
+}
+
+// An installed binary finds the content next to itself, wherever the
+// installation was put; one in the build tree uses the build's folder.
+std::string defaultAssets() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const std::filesystem::path installed = (self.parent_path() / GLIMMORA_INSTALLED_ASSETS).lexically_normal();
+    if (std::filesystem::is_regular_file(installed / "manifest.txt", ec)) return installed.string();
+  }
+  return GLIMMORA_DEFAULT_ASSETS;
 }
 
 std::optional<engine::Script> loadScript(const std::string& path, std::string& error) {
@@ -142,7 +155,7 @@ int run(const host::HostFlags& flags) {
   if (held == engine::DataDirLock::Outcome::Held) engine::Downloader::removeLeftovers(dataDir);
 
   auto& files = engine::FileUtils::instance();
-  files.setAssetRoot(flags.assets.empty() ? GLIMMORA_DEFAULT_ASSETS
+  files.setAssetRoot(flags.assets.empty() ? defaultAssets()
                                           : std::filesystem::absolute(flags.assets).lexically_normal().string());
   files.setWritablePath(dataDir);
   engine::setLaunchOptions(flags.launch);
@@ -150,6 +163,7 @@ int run(const host::HostFlags& flags) {
   if (!flags.trace.empty() && !engine::trace::open(flags.trace)) {
     return fail(kBadInput, "cannot write trace file " + flags.trace);
   }
+  engine::logDebug("host", "assets in " + files.assetRoot());
 
   // Messages from the host side, the script's "host" lines among them, enter the game's bridge here.
   engine::setHostMessageHandler([](const std::string& text) { game::receiveMessage(text); });

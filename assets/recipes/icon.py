@@ -1,6 +1,7 @@
 """The application icon: the first girl's smiling face with a sparkle on a
-rounded pink tile, drawn at every size the desktop's icon theme asks for. Small
-sizes get a thicker outline, so the face still reads at 16 pixels."""
+rounded pink tile, drawn at every size the desktop's icon theme asks for, laid
+out as that theme ("hicolor") is, so the installation copies the folder as it
+is. Small sizes get a thicker outline, so the face still reads at 16 pixels."""
 
 from __future__ import annotations
 
@@ -9,6 +10,7 @@ from jobs import Picture
 from recipes.girls import face as f
 from recipes.girls.style import GIRL1
 
+APP_ID = "com.zorvik.glimmora"   # the desktop entry's and the metainfo's name
 SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
 BOX = 512   # the drawing's own size; each picture shows it whole
 
@@ -34,4 +36,4 @@ def icon(size: int) -> Svg:
 
 
 def jobs() -> list:
-    return [Picture(f"icons/glimmora-{size}.png", icon(size)) for size in SIZES]
+    return [Picture(f"icons/hicolor/{size}x{size}/apps/{APP_ID}.png", icon(size)) for size in SIZES]
