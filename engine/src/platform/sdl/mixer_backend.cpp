@@ -14,6 +14,10 @@ namespace {
 
 constexpr int kChannels = 32;
 
+// Whether we hold SDL's audio subsystem: from the first open until a device that
+// opened is closed again.
+bool audioSubsystemUp = false;
+
 struct ChunkFree {
   void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
 };
@@ -59,19 +63,23 @@ class MixerBackend : public AudioBackend {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioSubsystemUp = false;
   }
 
   bool open(std::string* error) {
     sdl::routeAlsaMessagesToLog();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!audioSubsystemUp && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       *error = SDL_GetError();
       return false;
     }
+    audioSubsystemUp = true;
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
       *error = Mix_GetError();
       Mix_Quit();
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      // The audio subsystem stays up: quitting it waits for SDL's device-watch
+      // thread, which sleeps in steps of 100 ms, and that would hold up the
+      // first frame of a machine without sound. The next open reuses it.
       return false;
     }
     int frequency = 0, channels = 0;
