@@ -8,6 +8,7 @@
 #include "game/scenes/dressup/GamePlaySceneDressUp.hpp"
 #include "game/scenes/handspa/GamePlaySceneHandSpa.hpp"
 #include "game/scenes/makeup/GamePlaySceneMakeUp.hpp"
+#include "game/scenes/spa/GamePlaySceneSpa.hpp"
 
 namespace game {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 // Each activity scene adds its row here, as {number, &Scene::createScene};
 // the dress-up answers to both 4 and 5.
 const std::vector<Activity> kGameActivities = {
+    {1, &GamePlaySceneSpa::createScene},
     {2, &GamePlaySceneHandSpa::createScene},
     {3, &GamePlaySceneMakeUp::createScene},
     {4, &GamePlaySceneDressUp::createScene},

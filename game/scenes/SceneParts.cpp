@@ -14,6 +14,15 @@ Sprite* addSprite(Node& parent, const SpriteDef& def) {
   return sprite.get();
 }
 
+ParticleSystem* addParticle(Node& parent, const ParticleDef& def) {
+  Ptr<ParticleSystem> system = ParticleSystem::create(def.file);
+  system->setName(def.name);
+  system->setPosition(def.position);
+  parent.addChild(system, def.z);
+  system->stopSystem();
+  return system.get();
+}
+
 Timeline* attachTimeline(Node* node, std::string_view file) {
   if (!node) return nullptr;
   Ptr<Timeline> timeline = SceneLoader::loadTimeline(file);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/base/math.hpp"
+#include "engine/nodes/particle_system.hpp"
 #include "engine/nodes/sprite.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/timeline/timeline.hpp"
@@ -22,6 +23,17 @@ struct SpriteDef {
 
 // Creates the sprite and adds it to parent, which owns it.
 engine::Sprite* addSprite(engine::Node& parent, const SpriteDef& def);
+
+// A particle system that code creates, stopped until something restarts it.
+struct ParticleDef {
+  std::string_view file;
+  std::string name;
+  engine::Vec2 position;
+  int z = 0;
+};
+
+// Creates the system, adds it to parent, which owns it, and stops it.
+engine::ParticleSystem* addParticle(engine::Node& parent, const ParticleDef& def);
 
 // Loads a scene file's timeline and runs it on node, paused at frame 0, the
 // file's rest pose. Null when node is null or the file has no timeline. The

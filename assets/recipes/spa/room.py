@@ -6,7 +6,8 @@ from __future__ import annotations
 
 import math
 
-from art import (PALETTE, Svg, circle, color, darker, ellipse, group, heart, lighter, path, rounded, shine, star)
+from art import (PALETTE, Svg, blob, circle, color, darker, ellipse, group, heart, lighter, path, rounded, shine,
+                 star)
 from recipes.girls.style import GIRL2
 
 W, H = 960, 640
@@ -64,7 +65,7 @@ def blemish_marks() -> Svg:
     box 90, 90, 260, 240)."""
     svg = Svg(260, 240, (90, 90, 260, 240))
     red = PALETTE["rose"]
-    for (x, y, rx, ry) in ((224, 120, 44, 24), (124, 300, 30, 26), (318, 300, 30, 26)):
+    for (x, y, rx, ry) in ((214, 142, 34, 18), (124, 300, 30, 26), (318, 300, 30, 26)):
         svg.add(ellipse(x, y, rx, ry, fill=red, stroke=None, opacity=0.45),
                 ellipse(x, y, rx * 0.6, ry * 0.6, fill=darker(red, 0.1), stroke=None, opacity=0.35))
     return svg
@@ -103,12 +104,16 @@ def ear_panel() -> Svg:
                                                                      (600, 120, 80))],
             *[circle(x, y, 14, fill=g.hair_shade, stroke=None, opacity=0.6) for x, y in ((60, 60), (150, 40),
                                                                                        (530, 40), (570, 130))],
-            ellipse(320, 250, 150, 190, fill=g.skin, width=6),
-            path("M300,110 Q420,110 420,240 Q420,330 350,360 Q330,380 330,410", fill=None,
-                 stroke=g.skin_shade, width=20),
-            ellipse(330, 250, 58, 84, fill=darker(g.skin, 0.18), stroke=darker(g.skin, 0.3), width=5),
-            ellipse(322, 252, 26, 40, fill=darker(g.skin, 0.45), stroke=None),
-            circle(330, 392, 16, fill="gold", width=4),
+            blob([(300, 52), (384, 64), (436, 150), (428, 262), (386, 338), (352, 404), (306, 436), (262, 414),
+                  (252, 352), (276, 300), (246, 248), (236, 156), (252, 86)], fill=g.skin, width=6),
+            path("M296,104 Q392,104 394,214 Q396,292 338,330 Q318,346 322,380", fill=None, stroke=g.skin_shade,
+                 width=18),
+            path("M296,104 Q392,104 394,214 Q396,292 338,330 Q318,346 322,380", fill=None, stroke=darker(g.skin, 0.3),
+                 width=4),
+            ellipse(318, 244, 40, 56, fill=darker(g.skin, 0.2), stroke=darker(g.skin, 0.35), width=4),
+            ellipse(314, 248, 18, 28, fill=darker(g.skin, 0.5), stroke=None),
+            ellipse(270, 268, 16, 24, fill=g.skin, width=4),
+            circle(318, 412, 15, fill="gold", width=4),
             "</g>",
             rounded(22, 22, w - 44, h - 48, 38, fill=None, width=5))
     return svg

@@ -122,7 +122,7 @@ def tray_timeline() -> Timeline:
 
 SECOND_TOOLS = [f"item{i}" for i in range(4)]
 GIRL1_AWAY, GIRL0_AWAY = (1300, L.GIRL_AT[1]), (-330, L.GIRL_AT[1])
-HOOD_UP, HOOD_ON = (430, 820), (430, 560)
+HOOD_UP, HOOD_ON = (430, 820), (430, 530)
 STEAM = ((70, 40), (190, 20), (310, 40))
 
 
@@ -188,7 +188,7 @@ def spa_timeline() -> Timeline:
 
     # Shampoo poured over the hair, squeezed three times, then the bottle goes home.
     hair_at, _ = L.HAIR
-    above_hair = (hair_at[0], hair_at[1] + 110)
+    above_hair = (hair_at[0], hair_at[1] + 70)
     with tl.animation("ShampooDrop", 240) as a:
         a.keys("item0", "position", (0, above_hair), (200, above_hair, "cubicInOut"), (236, L.SECOND_TOOLS[0]),
                (240, L.SECOND_TOOLS[0]))

@@ -54,17 +54,21 @@ bool StageDesk::pick(const Touch &touch, Vec2 point) {
   const std::string_view grip = row->grip.empty() ? row->tool : row->grip;
   if (!boxContains(cast_.node(grip), point)) return false;
   if (row->kind == StageKind::Tap) {
-    music_->playEffect(std::string(rules_.pickSound));
+    playPickSound();
     finish();
     return true;
   }
   return hold(touch);
 }
 
+void StageDesk::playPickSound() {
+  if (!rules_.pickSound.empty()) music_->playEffect(std::string(rules_.pickSound));
+}
+
 bool StageDesk::hold(const Touch &touch) {
   const StageRow *row = current();
   if (!row || !acceptsTouches() || holding_ || row->kind == StageKind::Tap) return false;
-  music_->playEffect(std::string(rules_.pickSound));
+  playPickSound();
   runner_->stopActionByTag(kReturnTag);
   Node *tool = cast_.node(row->tool);
   if (tool) {

@@ -82,6 +82,7 @@ class StageDesk {
   bool isClosed() const { return closed_; }
 
  private:
+  void playPickSound();
   void perform(const Step &step);
   void finish();
   void moveNode(std::string_view role, engine::Vec2 to, double seconds);

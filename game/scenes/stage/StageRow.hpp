@@ -87,7 +87,7 @@ struct StageRow {
 
 // How an activity's desk treats every row.
 struct StageRules {
-  // Played when a tool is picked or tapped.
+  // Played when a tool is picked or tapped; none when empty (the rows' pick steps can carry it).
   std::string_view pickSound = "sounds/selection.mp3";
   // A let-go tool flies home in returnSeconds, and settleSeconds after the
   // let-go its stage is offered again.

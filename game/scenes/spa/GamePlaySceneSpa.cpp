@@ -1,0 +1,264 @@
+#include "game/scenes/spa/GamePlaySceneSpa.hpp"
+
+#include <initializer_list>
+#include <string>
+
+#include "engine/action/actions.hpp"
+#include "engine/base/log.hpp"
+#include "engine/render/texture.hpp"
+#include "game/bridge/SendMessageWithParams.hpp"
+#include "game/foundation/LayerFactory.hpp"
+#include "game/foundation/SettingsKeys.hpp"
+#include "game/promotion/BigBannerPromotion.hpp"
+#include "game/promotion/MoreAppPromotion.hpp"
+#include "game/promotion/PopupParts.hpp"
+#include "game/promotion/exitMenu.hpp"
+#include "game/scenes/Activities.hpp"
+#include "game/scenes/LevelUp.hpp"
+#include "game/scenes/MainMenu.hpp"
+#include "game/scenes/PhysicsBorder.hpp"
+#include "game/scenes/PopupPoll.hpp"
+#include "game/scenes/SceneInput.hpp"
+#include "game/scenes/SceneParts.hpp"
+#include "game/scenes/spa/SpaStages.hpp"
+#include "game/scenes/stage/ActivityExit.hpp"
+#include "game/scenes/stage/StageHits.hpp"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kClick = "sounds/selection.mp3";
+constexpr int kActivity = 1;
+constexpr int kHandSpa = 2;
+
+std::string member(std::string_view name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
+
+// The node at the end of a chain of child names below from; null, with one
+// log line, when a link is missing.
+Node* childAt(Node* from, std::initializer_list<std::string_view> path) {
+  std::string walked;
+  for (std::string_view name : path) {
+    walked += walked.empty() ? std::string(name) : "/" + std::string(name);
+    from = from ? from->getChildByName(name) : nullptr;
+    if (!from) {
+      logError("spa", "node not found: " + walked);
+      return nullptr;
+    }
+  }
+  return from;
+}
+
+}  // namespace
+
+Ptr<Scene> GamePlaySceneSpa::createScene() {
+  Ptr<PhysicsScene> scene = PhysicsScene::create();
+  if (Ptr<GamePlaySceneSpa> layer = createLayer<GamePlaySceneSpa>(scene->physicsWorld())) scene->addChild(layer);
+  return scene;
+}
+
+GamePlaySceneSpa::GamePlaySceneSpa() : desk(spa::stages(), spa::kRules) {}
+
+bool GamePlaySceneSpa::init(PhysicsWorld& world) {
+  TextureCache::instance().removeAllTextures();
+  popupOpen = false;
+  setPhyWorld(world);
+  listenToAcceleration(*this);
+  listenToSceneTouches(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
+                               .moved = [this](const Touch& t) { touchMoved(t); },
+                               .ended = [this](const Touch& t) { touchEnded(t); }});
+  desk.attach(*this, *this, [this](const Cue& cue) { performCue(cue); });
+  if (!lookUpNodes()) return false;
+  LoadButton();
+  return true;
+}
+
+void GamePlaySceneSpa::setPhyWorld(PhysicsWorld& world) {
+  physicsWorld = &world;
+  addScreenBorder(*this, world);
+}
+
+bool GamePlaySceneSpa::lookUpNodes() {
+  const ScenePart scene = addSceneFile(this, "Spa.csb", "rootNode", 0);
+  Node* root = scene.node.get();
+  if (!root) return false;
+  StageCast& cast = desk.cast();
+  cast.add("sceneTimeline", scene.timeline.get());
+  moreGamesButton = childAt(root, {"morefun"});
+
+  Node* girls[2] = {childAt(root, {"Girl0"}), childAt(root, {"Girl1"})};
+  for (int i = 0; i < 2; ++i) {
+    const std::string rig = "SpaGirl" + std::to_string(i + 1) + ".csb";
+    Timeline* idle = attachTimeline(girls[i], rig);
+    Timeline* reaction = attachTimeline(girls[i], rig);
+    if (reaction) reaction->gotoFrameAndPause(1);
+    if (idle) idle->play("Breathing", true);
+    cast.add(member("girlIdleTimelines", i), idle);
+    cast.add(member("girlReactionTimelines", i), reaction);
+  }
+  Node* face = childAt(girls[0], {"centerBone", "bodyBone", "faceBone"});
+  for (int i = 0; i < 5; ++i) cast.add(member("firstGirlParts", i), childAt(face, {"item" + std::to_string(i)}));
+  cast.add(member("firstGirlParts", 5), childAt(face, {"coseEyeBone", "item5"}));
+  cast.add(member("firstGirlParts", 6), childAt(face, {"coseEyeBone", "item6"}));
+  Node* secondFace = childAt(girls[1], {"centerBone", "bodyBone", "faceBone"});
+  cast.add(member("secondGirlParts", 0), childAt(secondFace, {"hairBone", "item0"}));
+  cast.add(member("secondGirlParts", 1), childAt(secondFace, {"hairBone", "item1"}));
+  cast.add(member("secondGirlParts", 2), childAt(secondFace, {"eyeBroBone", "item2"}));
+
+  Node* tray = childAt(root, {"WorkingBg1"});
+  cast.add("trayTimeline", attachTimeline(tray, "SpaGirl1Working.csb"));
+  for (int i = 0; i < 6; ++i) {
+    const std::string role = member("toolButtons", i);
+    Node* tool = childAt(tray, {"btn" + std::to_string(i)});
+    cast.add(role, tool);
+    if (tool) cast.setHome(role, i == 5 ? spa::kCucumberHome : tool->position());
+    if (i < 4) {
+      cast.add(member("targets", i), childAt(root, {"dummy" + std::to_string(i)}));
+      cast.add(member("secondTools", i), childAt(root, {"item" + std::to_string(i)}));
+    }
+    if (i < 2) cast.add(member("secondTargets", i), childAt(root, {"itemdummy" + std::to_string(i)}));
+  }
+
+  Node* ear = childAt(root, {"earBg"});
+  cast.add("earPanel", ear);
+  cast.add("earTimeline", attachTimeline(ear, "SpaEarCleaning.csb"));
+  cast.add("earTool", childAt(ear, {"item0"}));
+  cast.add("earDust", childAt(ear, {"dust"}));
+  cast.add("earDustEffect", childAt(ear, {"dustpar"}));
+  cast.setHome("earTool", spa::kBudHome);
+
+  Node* sparkle = childAt(root, {"shineStar"});
+  if (auto* system = nodeAs<ParticleSystem>(sparkle)) system->stopSystem();
+  cast.add("sparkle", sparkle);
+  cast.add("faceShower", childAt(tray, {"btn1", "shower"}));
+  cast.add("faceBubble", childAt(tray, {"facebubble"}));
+  cast.add("hairShower", childAt(root, {"item1", "shower"}));
+  return true;
+}
+
+void GamePlaySceneSpa::LoadButton() {
+  nextButton = addSprite(*this, {"next.png", "nextButton", {920, 130}, 1});
+  homeButton = addSprite(*this, {"home.png", "homeButton", {920, 290}, 1});
+  addSoundButton(920, 210, this);
+  desk.cast().add("finishBurst", addParticle(*this, {"particles/DressUpEnd.plist", "finishBurst", {480, 320}, 5}));
+  fingerTrail = addParticle(*this, {"particles/tinyExp.plist", "fingerTrail", {480, 320}, 6});
+}
+
+void GamePlaySceneSpa::onEnter() {
+  loadInterAd(this, nullptr);
+  if (Ptr<BigBannerPromotion> banner = BigBannerPromotion::createBigBannerPromotion(nullptr, this)) {
+    addChild(banner, 4);
+  }
+  loadBigBanner();
+  if (Ptr<exitMenu> dialog = exitMenu::createExitMenu(nullptr, this)) {
+    dialog->setName("exitDialog");
+    dialog->setGlobalZOrder(10);
+    addChild(dialog, 30);
+  }
+  loadAd::onEnter();
+}
+
+void GamePlaySceneSpa::onEnterTransitionDidFinish() {
+  loadAd::onEnterTransitionDidFinish();
+  desk.run(spa::openingSteps());
+}
+
+void GamePlaySceneSpa::loadBigBanner() {
+  popupOpen = true;
+  pollUntil(*this, keys::BigBannerCross, [this] {
+    popupOpen = false;
+    playEffect("sounds/kitchencleanstart.mp3");
+  });
+}
+
+void GamePlaySceneSpa::moreappCheck() {
+  pollUntil(*this, keys::MoreAppClick, [this] { popupOpen = false; });
+}
+
+bool GamePlaySceneSpa::touchBegan(const Touch& touch) {
+  // One touch at a time: while a tool is held, other fingers do nothing.
+  if (!isSceneTouchEnable() || popupOpen || !desk.acceptsTouches() || desk.isHolding()) return false;
+  const Vec2 point = convertToNodeSpace(touch.location);
+  if (buttonHit(moreGamesButton.get(), point)) {
+    openMoreGames();
+    return true;
+  }
+  if (buttonHit(homeButton.get(), point)) {
+    disableSceneTouch();
+    leaveActivity(*this, *this, desk);
+    runWithInterScene(MainMenu::createScene());
+    return false;
+  }
+  if (buttonHit(nextButton.get(), point)) {
+    if (const Activity* next = findActivity(kHandSpa)) {
+      disableSceneTouch();
+      leaveActivity(*this, *this, desk);
+      runWithInterScene(next->createScene());
+      return false;
+    }
+  }
+  if (ParticleSystem* trail = fingerTrail.get()) {
+    trail->setPosition(point);
+    trail->resetSystem();
+  }
+  desk.pick(touch, point);
+  return true;
+}
+
+void GamePlaySceneSpa::touchMoved(const Touch& touch) {
+  const Vec2 point = convertToNodeSpace(touch.location);
+  if (ParticleSystem* trail = fingerTrail.get()) trail->setPosition(point);
+  desk.drag(touch, point);
+}
+
+void GamePlaySceneSpa::touchEnded(const Touch& touch) {
+  if (ParticleSystem* trail = fingerTrail.get()) trail->stopSystem();
+  desk.release(touch);
+}
+
+void GamePlaySceneSpa::openMoreGames() {
+  popupOpen = true;
+  stopAllEffect();
+  playEffect(kClick);
+  write(keys::MoreAppClick, false);
+  SendMessageWithParams("hideAd", nullptr);
+  moreappCheck();
+  if (Ptr<MoreAppPromotion> gallery = MoreAppPromotion::createMoreAppPromotion(nullptr, this)) {
+    addChild(gallery, 5);
+  }
+}
+
+void GamePlaySceneSpa::performCue(const Cue& cue) {
+  switch (cue.id) {
+    case spa::kCheerCue:
+      desk.run(spa::cheerSteps());
+      break;
+    case spa::kReactionCheerCue:
+      desk.run(spa::reactionCheerSteps(cue.arg));
+      break;
+    case spa::kEndCue:
+      endActivity();
+      break;
+    default:
+      break;
+  }
+}
+
+void GamePlaySceneSpa::endActivity() {
+  // The popup takes every touch from here on.
+  desk.close();
+  playEffect("sounds/star-particles-2.mp3");
+  playEffect("sounds/congratulation.mp3");
+  if (Ptr<LevelUp> popup = LevelUp::createLevelUp(nullptr, this, kActivity)) {
+    addChild(popup, 20);
+    popup->showLevel();
+  }
+  for (Sprite* button : {nextButton.get(), homeButton.get()}) {
+    if (button) button->setScale(0);
+  }
+  hideSoundBtn();
+}
+
+}  // namespace game
