@@ -43,4 +43,4 @@ UNDER_EYES = zone(126, 196, 188, 84)
 # The ear close-up: the cotton bud rests on its dish below the panel.
 EAR_PANEL_AT = (500, 350)
 BUD_HOME = (273.06, 96.59)
-EAR_DUST_AT = (520, 350)
+EAR_DUST_AT = (514, 342)

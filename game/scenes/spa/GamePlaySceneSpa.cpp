@@ -6,18 +6,16 @@
 #include "engine/action/actions.hpp"
 #include "engine/base/log.hpp"
 #include "engine/render/texture.hpp"
-#include "game/bridge/SendMessageWithParams.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/promotion/BigBannerPromotion.hpp"
-#include "game/promotion/MoreAppPromotion.hpp"
 #include "game/promotion/PopupParts.hpp"
-#include "game/promotion/exitMenu.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/LevelUp.hpp"
 #include "game/scenes/MainMenu.hpp"
 #include "game/scenes/PhysicsBorder.hpp"
 #include "game/scenes/PopupPoll.hpp"
+#include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneInput.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "game/scenes/spa/SpaStages.hpp"
@@ -30,7 +28,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kClick = "sounds/selection.mp3";
 constexpr int kActivity = 1;
 constexpr int kHandSpa = 2;
 
@@ -152,11 +149,7 @@ void GamePlaySceneSpa::onEnter() {
     addChild(banner, 4);
   }
   loadBigBanner();
-  if (Ptr<exitMenu> dialog = exitMenu::createExitMenu(nullptr, this)) {
-    dialog->setName("exitDialog");
-    dialog->setGlobalZOrder(10);
-    addChild(dialog, 30);
-  }
+  addExitDialog(*this);
   loadAd::onEnter();
 }
 
@@ -182,7 +175,8 @@ bool GamePlaySceneSpa::touchBegan(const Touch& touch) {
   if (!isSceneTouchEnable() || popupOpen || !desk.acceptsTouches() || desk.isHolding()) return false;
   const Vec2 point = convertToNodeSpace(touch.location);
   if (buttonHit(moreGamesButton.get(), point)) {
-    openMoreGames();
+    popupOpen = true;
+    openMoreApps(*this, [this] { moreappCheck(); });
     return true;
   }
   if (buttonHit(homeButton.get(), point)) {
@@ -216,18 +210,6 @@ void GamePlaySceneSpa::touchMoved(const Touch& touch) {
 void GamePlaySceneSpa::touchEnded(const Touch& touch) {
   if (ParticleSystem* trail = fingerTrail.get()) trail->stopSystem();
   desk.release(touch);
-}
-
-void GamePlaySceneSpa::openMoreGames() {
-  popupOpen = true;
-  stopAllEffect();
-  playEffect(kClick);
-  write(keys::MoreAppClick, false);
-  SendMessageWithParams("hideAd", nullptr);
-  moreappCheck();
-  if (Ptr<MoreAppPromotion> gallery = MoreAppPromotion::createMoreAppPromotion(nullptr, this)) {
-    addChild(gallery, 5);
-  }
 }
 
 void GamePlaySceneSpa::performCue(const Cue& cue) {

@@ -45,7 +45,6 @@ class GamePlaySceneSpa : public loadAd {
   void touchMoved(const engine::Touch& touch);
   void touchEnded(const engine::Touch& touch);
   bool lookUpNodes();
-  void openMoreGames();
   void performCue(const Cue& cue);
   void endActivity();
 

@@ -49,10 +49,8 @@ constexpr Step kEarLetGo[] = {Hide{"earDustEffect"}};
 constexpr LayerStep kFoam[] = {{"firstGirlParts[0]", +1, 255}};
 constexpr LayerStep kRinse[] = {{"firstGirlParts[0]", -1, 0}, {"firstGirlParts[1]", +1, 255}};
 constexpr LayerStep kDry[] = {{"firstGirlParts[1]", -1, 0}};
-constexpr LayerStep kCream[] = {{"targets[1]", -1, 0},
-                                {"firstGirlParts[2]", -1, 0},
-                                {"firstGirlParts[3]", -1, 0},
-                                {"firstGirlParts[4]", -1, 0}};
+constexpr LayerStep kCream[] = {
+    {"targets[1]", -1, 0}, {"firstGirlParts[2]", -1, 0}, {"firstGirlParts[3]", -1, 0}, {"firstGirlParts[4]", -1, 0}};
 constexpr LayerStep kHairRinse[] = {{"secondGirlParts[0]", -1, 0}, {"secondGirlParts[1]", +1, 255}};
 constexpr LayerStep kEarClean[] = {{"earDust", -1, 0}};
 constexpr Gauge kRising{.doneAt = 240};
@@ -98,10 +96,13 @@ constexpr Step kDryDone[] = {Hide{"faceBubble"},
                              Wait{2},
                              Sound{kTowelStart},
                              Offer{3}};
-constexpr Step kCreamDone[] = {Burst{"sparkle"},    Play{"girlReactionTimelines[0]", "ani1"},
+constexpr Step kCreamDone[] = {Burst{"sparkle"},
+                               Play{"girlReactionTimelines[0]", "ani1"},
                                MoveHome{"toolButtons[3]", 0.3},
-                               Wait{0.5},           Cue{kCheerCue},
-                               Wait{2},             Offer{4}};
+                               Wait{0.5},
+                               Cue{kCheerCue},
+                               Wait{2},
+                               Offer{4}};
 constexpr Step kScissorsDone[] = {Play{"trayTimeline", "ScissorWorking"},
                                   Wait{0.5},
                                   Sound{"sounds/scissor.mp3", true},
