@@ -20,8 +20,9 @@ struct WindowOptions {
   std::string iconPath = {};
 };
 
-// The desktop window: turns mouse and touch input into single touches in design
-// coordinates (the mouse is touch id 0, each finger its own id from 1), the back
+// The desktop window: turns mouse and touch input into the touches a phone
+// would give, in design coordinates (one at a time, moves at most once per
+// 1/60 s at the latest position, cancelled when the game leaves: TouchStream), the back
 // keys (Escape, Backspace, the Android back key) into KeyCode::Back, minimise or
 // focus loss into enterBackground() and restore or focus gain into
 // enterForeground(); F11 and Alt+Enter switch between window and full screen.

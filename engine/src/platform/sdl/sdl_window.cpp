@@ -1,11 +1,10 @@
 #include <SDL.h>
 
-#include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 
 #include "engine/app/application.hpp"
+#include "engine/app/touch_stream.hpp"
 #include "engine/app/window.hpp"
 #include "engine/base/log.hpp"
 #include "engine/event/event_dispatcher.hpp"
@@ -15,7 +14,10 @@
 namespace engine {
 namespace {
 
-constexpr int kMouseTouch = 0;
+constexpr TouchStream::Source kMouse{};
+
+// SDL stamps its events in milliseconds.
+double seconds(Uint32 ticks) { return ticks / 1000.0; }
 
 KeyCode keyCodeFor(SDL_Keycode key) {
   switch (key) {
@@ -41,6 +43,7 @@ class SdlWindow final : public Window {
   bool pollEvents(Application& app) override {
     SDL_Event event;
     while (!closed_ && SDL_PollEvent(&event)) handle(event, app);
+    touches_.flush(seconds(SDL_GetTicks()));
     return !closed_;
   }
 
@@ -70,8 +73,8 @@ class SdlWindow final : public Window {
       case SDL_MOUSEBUTTONUP: handleButton(event.button); break;
       case SDL_MOUSEMOTION:
         // Touches also arrive as synthetic mouse events; the finger events carry them.
-        if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
-          dispatcher().touchMoved(kMouseTouch, mouseToDesign(event.motion.x, event.motion.y));
+        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+          touches_.move(kMouse, mouseToDesign(event.motion.x, event.motion.y), seconds(event.motion.timestamp));
         }
         break;
       case SDL_FINGERDOWN:
@@ -106,34 +109,19 @@ class SdlWindow final : public Window {
     if (background == background_) return;
     background_ = background;
     if (background) {
-      cancelTouches();
+      // A touch held while the window goes away would never end; its owner hears cancelled.
+      touches_.cancel();
       enterBackground(app);
     } else {
       enterForeground(app);
     }
   }
 
-  // A touch held while the window goes away would never end; its owner hears cancelled.
-  void cancelTouches() {
-    int x = 0, y = 0;
-    SDL_GetMouseState(&x, &y);
-    if (mouseDown_) dispatcher().touchCancelled(kMouseTouch, mouseToDesign(x, y));
-    mouseDown_ = false;
-    for (const auto& [sdlId, finger] : fingers_) dispatcher().touchCancelled(finger.id, finger.last);
-    fingers_.clear();
-  }
-
   void handleButton(const SDL_MouseButtonEvent& event) {
     if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
     const Vec2 p = mouseToDesign(event.x, event.y);
-    if (event.type == SDL_MOUSEBUTTONDOWN && !mouseDown_) {
-      if (!onPicture(event.x, event.y)) return;
-      mouseDown_ = true;
-      dispatcher().touchBegan(kMouseTouch, p);
-    } else if (event.type == SDL_MOUSEBUTTONUP && mouseDown_) {
-      mouseDown_ = false;
-      dispatcher().touchEnded(kMouseTouch, p);
-    }
+    if (event.type == SDL_MOUSEBUTTONUP) touches_.up(kMouse, p);
+    else if (onPicture(event.x, event.y)) touches_.down(kMouse, p, seconds(event.timestamp));
   }
 
   // Finger positions are fractions of the window.
@@ -141,32 +129,10 @@ class SdlWindow final : public Window {
     const Size window = windowSize();
     const Vec2 at{event.x * window.width, event.y * window.height};
     const Vec2 p = windowToDesign(at, window, designSize());
-    if (event.type == SDL_FINGERDOWN) {
-      if (!letterbox(window, designSize()).contains(at)) return;
-      const int id = freeFingerId();
-      fingers_[event.fingerId] = {id, p};
-      dispatcher().touchBegan(id, p);
-      return;
-    }
-    const auto it = fingers_.find(event.fingerId);
-    if (it == fingers_.end()) return;
-    const int id = it->second.id;
-    if (event.type == SDL_FINGERMOTION) {
-      it->second.last = p;
-      dispatcher().touchMoved(id, p);
-    } else {
-      fingers_.erase(it);
-      dispatcher().touchEnded(id, p);
-    }
-  }
-
-  // The lowest id from 1 that no finger holds, so ids stay small and the mouse keeps 0.
-  int freeFingerId() const {
-    for (int id = 1;; ++id) {
-      const bool taken = std::any_of(fingers_.begin(), fingers_.end(),
-                                     [id](const auto& entry) { return entry.second.id == id; });
-      if (!taken) return id;
-    }
+    const TouchStream::Source finger{true, std::int64_t(event.fingerId)};
+    if (event.type == SDL_FINGERMOTION) touches_.move(finger, p, seconds(event.timestamp));
+    else if (event.type == SDL_FINGERUP) touches_.up(finger, p);
+    else if (letterbox(window, designSize()).contains(at)) touches_.down(finger, p, seconds(event.timestamp));
   }
 
   static bool switchesFullscreen(const SDL_Keysym& key) {
@@ -211,12 +177,7 @@ class SdlWindow final : public Window {
   Uint32 id_;
   bool closed_ = false;
   bool background_ = false;
-  bool mouseDown_ = false;
-  struct Finger {
-    int id;     // engine touch id
-    Vec2 last;  // design point last reported
-  };
-  std::map<SDL_FingerID, Finger> fingers_;
+  TouchStream touches_;
 };
 
 bool hasValue(const char* variable) {
