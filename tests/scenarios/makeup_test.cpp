@@ -21,20 +21,24 @@ namespace {
 using namespace scenes;
 using game::kCategories;
 
-// The three item slots of the grid, in design space.
-constexpr engine::Vec2 kSlots[] = {{78, 425}, {78, 317}, {78, 201}};
-// Over the face: every tool's box meets the zone there.
-constexpr engine::Vec2 kFace{480, 300};
 // Enough rub moves to take any part from 0 to full, with some to spare.
 constexpr int kFullRub = 240;
 
-std::string tapSlot(double at, int slot) { return tapAt(at, kSlots[slot].x, kSlots[slot].y); }
+// The thumbnail of that item of the open category: the shown one of its name.
+std::string thumb(int item) { return "thumb" + std::to_string(item + 1); }
 
-std::string rub(double at, engine::Vec2 from, int moves) {
-  char line[160];
-  std::snprintf(line, sizeof line, R"({"at":%.3f,"rub":{"from":[%g,%g],"on":[%g,%g],"moves":%d}})", at, from.x,
-                from.y, kFace.x, kFace.y, moves);
-  return line;
+// A rub that takes up a tool (a child of the scene file's root: some face parts
+// bear the same names) and rubs it on a node, by default the zone over the face.
+std::string rub(double at, std::string_view tool, int moves, std::string_view on = "dummy") {
+  char head[64];
+  std::snprintf(head, sizeof head, R"({"at":%.3f,"rub":{"from":"rootNode/)", at);
+  return head + std::string(tool) + R"(","on":")" + std::string(on) + R"(","moves":)" + std::to_string(moves) + "}}";
+}
+
+// The path of a category's face part, as a script names it.
+std::string facePart(const game::MakeUpCategory& row) {
+  return "Girl" + std::to_string(row.girl + 1) + "/Girl1/" + std::string(game::kFaceChain) + "/" +
+         std::string(row.part);
 }
 
 class DressUpStandIn : public game::loadAd {
@@ -102,19 +106,28 @@ struct Pick {
 class CategoryPicks : public MakeUpPlay, public ::testing::WithParamInterface<Pick> {};
 
 // Appends the lines of a pick from time t on (the girl of its category on
-// stage); returns when the flight lands, and moves t past the rub.
-double apply(std::vector<std::string>& script, double& t, const Pick& pick) {
+// stage, the grid on page, which the pick's paging moves on); returns when the
+// flight lands, and moves t past the rub.
+double apply(std::vector<std::string>& script, double& t, int& page, const Pick& pick) {
   const game::MakeUpCategory& row = kCategories[pick.category];
   script.push_back(tap(t, row.button));
   for (int i = 0; i < pick.pages; ++i) script.push_back(tap(t += 0.2, "girdbtn1"));
-  script.push_back(tapSlot(t += 0.3, pick.slot));
+  page = (page + pick.pages) % game::kPageCount;
+  script.push_back(tap(t += 0.3, thumb(page * game::kItemsPerPage + pick.slot)));
   const double landing = t + 0.7;
   t += 1.2;
   if (!row.tool.empty()) {
-    script.push_back(rub(t, row.toolReady, kFullRub));
+    script.push_back(rub(t, row.tool, kFullRub, facePart(row)));
     t += (kFullRub + 12) / 30.0;
   }
   return landing;
+}
+
+// The pictures given to face parts, as "node file", in order.
+std::vector<std::string> swaps(const scenario::Trace& trace) {
+  std::vector<std::string> out;
+  for (const scenario::Event* e : trace.all("texture")) out.push_back(e->str("node") + " " + e->str("file"));
+  return out;
 }
 
 TEST_P(CategoryPicks, TheFacePartEndsFullyShowingThePickedItem) {
@@ -127,11 +140,16 @@ TEST_P(CategoryPicks, TheFacePartEndsFullyShowingThePickedItem) {
     script.push_back(tap(t, "GirlBtn2"));
     t += 2.2;
   }
-  const double landing = apply(script, t, pick);
+  int page = 0;
+  const double landing = apply(script, t, page, pick);
   const scenario::Trace trace = run(script, t + 1);
 
   const std::string picture = game::itemPicture(pick.category, item);
   EXPECT_NEAR(firstTime(trace, "sound", "file", "sounds/DressUpselection.mp3"), landing, 0.05) << trace.dump();
+  const std::string name(row.part.substr(row.part.rfind('/') + 1));
+  std::vector<std::string> expected = {name + " " + picture};
+  if (!row.upperLipFolder.empty()) expected.push_back("lips1 " + upperLip(row.girl, item));
+  EXPECT_EQ(swaps(trace), expected);
   engine::Sprite* target = engine::nodeAs<engine::Sprite>(scene()->kit().targetPart(pick.category));
   ASSERT_TRUE(target);
   EXPECT_EQ(target->imageName(), picture);
@@ -147,7 +165,6 @@ TEST_P(CategoryPicks, TheFacePartEndsFullyShowingThePickedItem) {
   EXPECT_EQ(timesOf(trace, "sound", "file", std::string(row.completionSound)).size(), 1u);
   EXPECT_EQ(timesOf(trace, "sound", "file", "sounds/MakeUp/rub.mp3").size(), 1u);
   if (!row.upperLipFolder.empty()) {
-    EXPECT_EQ(part(row.girl, game::kUpperLip)->imageName(), upperLip(row.girl, item));
     EXPECT_EQ(part(row.girl, game::kUpperLip)->opacity(), 255);
     EXPECT_EQ(part(row.girl, game::kBareLip)->opacity(), 0);
     EXPECT_EQ(part(row.girl, game::kBareUpperLip)->opacity(), 0);
@@ -170,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(MakeUp, CategoryPicks,
 TEST_F(MakeUpPlay, ASwitchHoldsTouchesForTwoSecondsAndOnlyTheGirlOnStageAnswers) {
   const scenario::Trace trace =
       run({tap(2.3, "GirlBtn2"), tap(2.6, "GirlBtn2"), tap(3.0, "btn5"), tap(4.7, "btn5"), tap(4.8, "btn1"),
-           tapSlot(5.0, 0), tap(5.2, "GirlBtn2"), tap(5.8, "GirlBtn1")},
+           tap(5.0, thumb(0)), tap(5.2, "GirlBtn2"), tap(5.8, "GirlBtn1")},
           6.4);
   EXPECT_TRUE(sameTimes(timesOf(trace, "sound", "file", "sounds/selection.mp3"), {2.6, 4.7, 5.8})) << trace.dump();
   EXPECT_TRUE(sameTimes(timesOf(trace, "anim", "name", "GirlOut"), {2.6, 5.8}));
@@ -184,8 +201,8 @@ TEST_F(MakeUpPlay, ASwitchHoldsTouchesForTwoSecondsAndOnlyTheGirlOnStageAnswers)
 // not after a pick has closed it, nor after a girl switch.
 TEST_F(MakeUpPlay, AClosedGridCannotBePickedOrPaged) {
   const scenario::Trace trace =
-      run({tap(2.6, "btn2"), tapSlot(2.8, 0), tapSlot(4.0, 1), tap(4.2, "girdbtn1"), tap(4.4, "btn2"),
-           tap(4.6, "GirlBtn2"), tapSlot(6.8, 2)},
+      run({tap(2.6, "btn2"), tap(2.8, thumb(0)), tap(4.0, thumb(1)), tap(4.2, "girdbtn1"), tap(4.4, "btn2"),
+           tap(4.6, "GirlBtn2"), tap(6.8, thumb(2))},
           7.5);
   EXPECT_TRUE(sameTimes(timesOf(trace, "sound", "file", "sounds/DressUpselection.mp3"), {3.5})) << trace.dump();
   EXPECT_EQ(scene()->kit().targetPart(1)->opacity(), 255);
@@ -195,17 +212,15 @@ TEST_F(MakeUpPlay, AClosedGridCannotBePickedOrPaged) {
 // The category and item of a pick are the ones that land, even when another
 // category opens during the flight.
 TEST_F(MakeUpPlay, AFlightLandsWhereItsPickWasMade) {
-  const scenario::Trace trace = run({tap(2.6, "btn1"), tapSlot(2.8, 2), tap(3.0, "btn4"), tap(3.2, "girdbtn1")}, 4.0);
-  EXPECT_EQ(engine::nodeAs<engine::Sprite>(scene()->kit().targetPart(0))->imageName(), game::itemPicture(0, 2))
-      << trace.dump();
-  EXPECT_NE(engine::nodeAs<engine::Sprite>(scene()->kit().targetPart(3))->imageName(), game::itemPicture(3, 2));
+  const scenario::Trace trace = run({tap(2.6, "btn1"), tap(2.8, thumb(2)), tap(3.0, "btn4"), tap(3.2, "girdbtn1")}, 4.0);
+  EXPECT_EQ(swaps(trace), std::vector<std::string>{"lashes " + game::itemPicture(0, 2)}) << trace.dump();
 }
 
 // Opening a category parks every tool and no earlier tool can be taken up: a
 // rub from where the mascara waited changes nothing.
 TEST_F(MakeUpPlay, OpeningACategoryPutsTheReadyToolAway) {
   const game::MakeUpCategory& lashes = kCategories[0];
-  const scenario::Trace trace = run({tap(2.6, "btn1"), tapSlot(2.8, 0), tap(4.0, "btn3"), rub(4.6, lashes.toolReady, 40)},
+  const scenario::Trace trace = run({tap(2.6, "btn1"), tap(2.8, thumb(0)), tap(4.0, "btn3"), rub(4.6, lashes.tool, 40)},
                                     6.5);
   EXPECT_EQ(scene()->kit().targetPart(0)->opacity(), 0) << trace.dump();
   EXPECT_TRUE(timesOf(trace, "sound", "file", "sounds/MakeUp/rub.mp3").empty());
@@ -219,7 +234,7 @@ TEST_F(MakeUpPlay, ARubLetGoPartWayGoesOnFromWhereItStopped) {
   engine::Vec2 restedAt;
   double pulse = 1;
   const scenario::Trace trace = run(
-      {tap(2.6, "btn4"), tapSlot(2.8, 1), rub(4.0, shade.toolReady, 60), rub(8.0, shade.toolReady, kFullRub)}, 17.0,
+      {tap(2.6, "btn4"), tap(2.8, thumb(1)), rub(4.0, shade.tool, 60), rub(8.0, shade.tool, kFullRub)}, 17.0,
       [&](double now) {
         if (now < 7.0 || now > 7.95) return;
         reached = scene()->kit().targetPart(3)->opacity();
@@ -258,7 +273,7 @@ TEST_F(MakeUpPlay, TheCameraSavesThePhotoWithoutTheControlsAndBringsThemBack) {
 }
 
 TEST_F(MakeUpPlay, HomeLeavesForTheMenuAndNothingOfTheSceneRunsAfter) {
-  const scenario::Trace trace = run({tap(2.6, "btn1"), tapSlot(2.8, 0), tap(3.0, "homeButton")}, 5.0);
+  const scenario::Trace trace = run({tap(2.6, "btn1"), tap(2.8, thumb(0)), tap(3.0, "homeButton")}, 5.0);
   const std::vector<const scenario::Event*> sets = trace.all("set");
   const auto hand = std::find_if(sets.begin(), sets.end(),
                                  [](const scenario::Event* e) { return e->str("key") == "HandPointerPosition"; });
@@ -293,15 +308,17 @@ TEST_F(MakeUpPlay, NextRunsTheDressUp) {
 // banner is closed by its cross, as a player closes it.
 TEST_F(MakeUpPlay, Screenshots) {
   std::vector<std::string> script = {tap(8.2, "cross"), tap(10.2, "btn3"), tap(10.5, "girdbtn1"),
-                                     screenshot(10.9, "makeup-grid.png"), tapSlot(11.1, 1),
-                                     rub(12.4, kCategories[2].toolReady, 60), screenshot(13.9, "makeup-rubbing.png"),
-                                     rub(15.5, kCategories[2].toolReady, kFullRub)};
+                                     screenshot(10.9, "makeup-grid.png"), tap(11.1, thumb(4)),
+                                     rub(12.4, "lipstick", 60, facePart(kCategories[2])),
+                                     screenshot(13.9, "makeup-rubbing.png"),
+                                     rub(15.5, "lipstick", kFullRub, facePart(kCategories[2]))};
   double t = 24.5;
-  for (const Pick& pick : {Pick{0, 1, 2}, Pick{1, 1, 1}, Pick{3, 2, 0}}) apply(script, t, pick);
+  int page = 1;
+  for (const Pick& pick : {Pick{0, 1, 2}, Pick{1, 1, 1}, Pick{3, 2, 0}}) apply(script, t, page, pick);
   script.push_back(screenshot(t += 1, "makeup-girl1.png"));
   script.push_back(tap(t += 0.5, "GirlBtn2"));
   t += 2.2;
-  for (const Pick& pick : {Pick{4, 3, 1}, Pick{5, 0, 0}, Pick{6, 1, 1}, Pick{7, 2, 2}}) apply(script, t, pick);
+  for (const Pick& pick : {Pick{4, 3, 1}, Pick{5, 0, 0}, Pick{6, 1, 1}, Pick{7, 2, 2}}) apply(script, t, page, pick);
   script.push_back(screenshot(t += 1.5, "makeup-girl2.png"));
   script.push_back(tap(t += 0.5, "cameraButton"));
   const scenario::Trace trace = play({.firstScene = &game::GamePlaySceneMakeUp::createScene,
