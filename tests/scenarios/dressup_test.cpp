@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/particle_system.hpp"
 #include "engine/nodes/sprite.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
@@ -171,6 +172,34 @@ TEST_F(DressUp, AnItemLetGoOffTheGirlChangesNothingAndTouchesWaitAQuarterSecond)
   EXPECT_EQ(node("selecItem")->position().x, 820);
   EXPECT_EQ(node("selecItem")->position().y, 300);
 }
+
+TEST_F(DressUp, AnItemHeldWhenTheExitPanelOpensIsLetGoAndTheGateStaysShut) {
+  const double grab = kReady + 0.3;
+  const scenario::Trace trace =
+      dress({tap(kReady, "btn1"), drag(grab, kSlots[0], {640, 600}, 30), R"({"at":4.3,"key":"back"})"}, 5.5);
+  const double opened = firstTime(trace, "anim", "name", "exitIn");
+  ASSERT_GT(opened, 0) << trace.dump();
+  EXPECT_TRUE(gate(trace, true, opened).empty()) << "a scene call-back opened the gate under the panel";
+  EXPECT_TRUE(hops(trace, 0).empty());
+  EXPECT_FALSE(shown("selecItem"));
+  EXPECT_EQ(node("selecItem")->position().x, 820);
+}
+
+// A category tap, and a page tap after it: neither is claimed, so no end of
+// touch comes to stop the trail that the touch started.
+class DressUpUnclaimed : public DressUp, public ::testing::WithParamInterface<std::vector<const char*>> {};
+
+TEST_P(DressUpUnclaimed, TouchStopsTheTrail) {
+  std::vector<std::string> script;
+  for (const char* name : GetParam()) script.push_back(tap(kReady + 0.3 * double(script.size()), name));
+  dress(script, kReady + 0.8);
+  const auto* trail = dynamic_cast<const engine::ParticleSystem*>(node("moveParticle"));
+  ASSERT_NE(trail, nullptr);
+  EXPECT_FALSE(trail->isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(DressUp, DressUpUnclaimed,
+                         ::testing::Values(std::vector<const char*>{"btn1"}, std::vector<const char*>{"btn1", "up"}));
 
 TEST_F(DressUp, NoNewPickUntilTheFlyingItemHasLanded) {
   const double grab = kReady + 0.3;
