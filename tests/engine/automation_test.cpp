@@ -305,7 +305,7 @@ TEST(ScriptParser, ReadsEveryActionWithItsLineNumber) {
       "{\"at\":1,\"rub\":{\"from\":[1,2],\"on\":[3,4],\"moves\":6}}\n"
       "  {\"key\":\"back\",\"at\":2}\r\n"
       "{\"at\":3,\"lifecycle\":\"foreground\"}\n"
-      "{\"at\":4,\"screenshot\":\"shots/a.png\"}\n"
+      "{\"at\":4,\"screenshot\":\"a.png\"}\n"
       "{\"at\":5,\"quit\":true}";
   std::string error;
   const auto script = parseScript(text, &error);
@@ -324,7 +324,7 @@ TEST(ScriptParser, ReadsEveryActionWithItsLineNumber) {
   EXPECT_EQ((*script)[4].at, 2);
   EXPECT_EQ(std::get<KeyAction>((*script)[4].action).key, KeyCode::Back);
   EXPECT_EQ(std::get<LifecycleAction>((*script)[5].action).change, LifecycleChange::Foreground);
-  EXPECT_EQ(std::get<ScreenshotAction>((*script)[6].action).file, "shots/a.png");
+  EXPECT_EQ(std::get<ScreenshotAction>((*script)[6].action).file, "a.png");
   EXPECT_TRUE(std::holds_alternative<QuitAction>((*script)[7].action));
 }
 

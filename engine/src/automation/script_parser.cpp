@@ -160,11 +160,14 @@ Problem parseHost(const json_t* value, ScriptAction& out) {
   return std::nullopt;
 }
 
+// A plain file name, so that the shot lands in the data directory and nowhere else.
+bool isPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == name.npos;
+}
+
 Problem parseScreenshot(const json_t* value, ScriptAction& out) {
   const std::string file = json_is_string(value) ? json_string_value(value) : "";
-  if (file.empty() || file.front() == '/') {
-    return "\"screenshot\" takes a file name relative to the data directory";
-  }
+  if (!isPlainFileName(file)) return "\"screenshot\" takes a plain file name, saved in the data directory";
   out = ScreenshotAction{file};
   return std::nullopt;
 }
