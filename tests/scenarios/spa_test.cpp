@@ -22,22 +22,19 @@ using namespace scenes;
 
 constexpr double kFrame = 1.0 / 30;
 
-struct Point {
-  double x, y;
-};
-
 enum class Gesture { Rub, Drag };
 
-// One stage as the player does it: the gesture from the tool to its area,
-// when it starts (seconds after the first stage's), what its finish plays,
-// and, for a rub, its looped sound and how many frames pass from the move that
-// first touches the area to the move that finishes it (one step per move).
+// One stage as the player does it: once its tool is offered (its hint
+// animation starts), the gesture from the tool to its area; what its finish
+// plays; and, for a rub, its looped sound and how many frames pass from the
+// move that first touches the area to the move that finishes it (one step per
+// move). Names are the scene file's node names.
 struct StagePlay {
-  const char* tool;
+  const char* offer;
   Gesture gesture;
-  Point from, to;
+  const char* tool;
+  const char* area;
   int moves;
-  double start;
   const char* finishAnimation;
   const char* contactSound = nullptr;
   int framesToFinish = 0;
@@ -48,55 +45,60 @@ struct StagePlay {
 constexpr int kRising = 240, kFalling = 235;
 
 const StagePlay kStages[] = {
-    {"foam brush", Gesture::Rub, {170, 72}, {430, 410}, 250, 0, "ani1", "sounds/rubbing.mp3", kRising},
-    {"shower", Gesture::Rub, {290, 72}, {430, 410}, 245, 11, "ani1", "sounds/showerrun.mp3", kFalling},
-    {"towel", Gesture::Rub, {405, 70}, {430, 410}, 245, 22, "ani1", "sounds/towelrub.mp3", kFalling},
-    {"cream", Gesture::Rub, {520, 70}, {430, 400}, 245, 33, "ani1", "sounds/rubbing.mp3", kFalling},
-    {"scissors", Gesture::Drag, {635, 72}, {430, 465}, 20, 44, "ScissorWorking"},
-    {"cucumbers", Gesture::Drag, {488.47, 70.7}, {430, 398}, 20, 56, "CocumberApply"},
-    {"shampoo", Gesture::Drag, {160, 77}, {430, 495}, 20, 69, "ShampooDrop"},
-    {"hair shower", Gesture::Rub, {272.98, 76.96}, {430, 495}, 245, 77, "ani1", "sounds/showerrun.mp3", kFalling},
-    {"steamer", Gesture::Drag, {395, 80}, {430, 495}, 20, 88, "StreamerApply"},
-    {"eye patches", Gesture::Drag, {520, 77}, {430, 372}, 20, 97, "darkCircleRemoveWorking"},
-    {"cotton bud", Gesture::Rub, {273.06, 96.59}, {514, 342}, 245, 107, "ani1", "sounds/rubbing.mp3", kFalling},
+    {"btnAni0", Gesture::Rub, "btn0", "dummy0", 250, "ani1", "sounds/rubbing.mp3", kRising},
+    {"btnAni1", Gesture::Rub, "btn1", "dummy0", 245, "ani1", "sounds/showerrun.mp3", kFalling},
+    {"btnAni2", Gesture::Rub, "btn2", "dummy0", 245, "ani1", "sounds/towelrub.mp3", kFalling},
+    {"btnAni3", Gesture::Rub, "btn3", "dummy1", 245, "ani1", "sounds/rubbing.mp3", kFalling},
+    {"btnAni4", Gesture::Drag, "btn4", "dummy2", 20, "ScissorWorking"},
+    {"btnAni5", Gesture::Drag, "btn5", "dummy3", 20, "CocumberApply"},
+    {"itemAni0", Gesture::Drag, "rootNode/item0", "itemdummy0", 20, "ShampooDrop"},
+    {"itemAni1", Gesture::Rub, "rootNode/item1", "itemdummy0", 245, "ani1", "sounds/showerrun.mp3", kFalling},
+    {"itemAni2", Gesture::Drag, "rootNode/item2", "itemdummy0", 20, "StreamerApply"},
+    {"itemAni3", Gesture::Drag, "rootNode/item3", "itemdummy1", 20, "darkCircleRemoveWorking"},
+    {"itemAni", Gesture::Rub, "earBg/item0", "earBg/dust", 245, "ani1", "sounds/rubbing.mp3", kFalling},
 };
-// From the selection scene: the card at 8.5 s, the spa's touches from 10.47 s.
-constexpr double kCard = 8.5;
-constexpr double kFirstStage = 11.0;
-// The last stage's steps end 4.5 s after it finishes.
-constexpr double kPopup = kFirstStage + 107 + 8.2 + 4.5;
+// A gesture starts this long after its tool is offered.
+constexpr double kReach = 0.2;
+// The spa takes touches once its opening sound plays (the big banner closed).
+const std::string kSpaOpen = R"({"ev":"sound","file":"sounds/kitchencleanstart.mp3"})";
 
-std::string rub(double at, Point from, Point on, int moves) {
-  char line[160];
-  std::snprintf(line, sizeof line, R"({"at":%.3f,"rub":{"from":[%g,%g],"on":[%g,%g],"moves":%d}})", at, from.x, from.y,
-                on.x, on.y, moves);
-  return line;
+std::string after(const std::string& event, double wait, const std::string& action) {
+  char head[32];
+  std::snprintf(head, sizeof head, "%.3f", wait);
+  return R"({"after":)" + event + R"(,"wait":)" + head + "," + action + "}";
 }
 
-std::string drag(double at, Point from, Point to, int moves, bool release = true) {
-  char line[180];
-  std::snprintf(line, sizeof line, R"({"at":%.3f,"drag":{"path":[[%g,%g],[%g,%g]],"moves":%d,"release":%s}})", at,
-                from.x, from.y, to.x, to.y, moves, release ? "true" : "false");
-  return line;
+std::string anim(const char* name) { return std::string(R"({"ev":"anim","name":")") + name + "\"}"; }
+
+std::string gestureAction(const StagePlay& stage) {
+  char action[160];
+  if (stage.gesture == Gesture::Rub) {
+    std::snprintf(action, sizeof action, R"("rub":{"from":"%s","on":"%s","moves":%d})", stage.tool, stage.area,
+                  stage.moves);
+  } else {
+    std::snprintf(action, sizeof action, R"("drag":{"from":"%s","to":"%s","moves":%d})", stage.tool, stage.area,
+                  stage.moves);
+  }
+  return action;
 }
 
-std::string gesture(const StagePlay& stage, double at) {
-  return stage.gesture == Gesture::Rub ? rub(at, stage.from, stage.to, stage.moves)
-                                       : drag(at, stage.from, stage.to, stage.moves);
-}
-
-// The gestures of the first count stages, in order.
+// From the selection scene's first card, the gestures of the first count
+// stages, each once its tool is offered; the first once the spa takes touches.
 std::vector<std::string> stagesUpTo(std::size_t count) {
-  std::vector<std::string> script = {tap(kCard, "select1")};
-  for (std::size_t i = 0; i < count; ++i) script.push_back(gesture(kStages[i], kFirstStage + kStages[i].start));
+  std::vector<std::string> script = {
+      after(R"({"ev":"sound","file":"sounds/game-mode-choose.mp3"})", 0.3, R"("tap":"select1")")};
+  for (std::size_t i = 0; i < count; ++i) {
+    script.push_back(after(i == 0 ? kSpaOpen : anim(kStages[i].offer), kReach, gestureAction(kStages[i])));
+  }
   return script;
 }
 
-// The first event at or after from of this kind whose field reads value; null when none.
+// The first event at or after from of this kind whose field (when given) reads
+// value; null when none.
 const scenario::Event* firstAfter(const scenario::Trace& trace, double from, std::string_view kind, const char* field,
                                   std::string_view value) {
   for (const scenario::Event* e : trace.all(kind)) {
-    if (e->t() >= from - 1e-6 && e->str(field) == value) return e;
+    if (e->t() >= from - 1e-6 && (!field || e->str(field) == value)) return e;
   }
   return nullptr;
 }
@@ -138,15 +140,20 @@ TEST_F(SpaPlay, EveryNodeAndAnimationTheStagesNameIsInTheScene) {
 }
 
 TEST_F(SpaPlay, FromTheCardThroughElevenStagesToTheLevelCompletePopup) {
-  const scenario::Trace trace = run(stagesUpTo(std::size(kStages)), kPopup + 1);
-  ASSERT_TRUE(firstAfter(trace, kCard, "scene", "name", "GamePlaySceneSpa")) << trace.dump();
-  double previousFinish = 0;
+  std::vector<std::string> script = stagesUpTo(std::size(kStages));
+  script.push_back(after(R"({"ev":"popup","name":"LevelUp"})", 0.5, R"("quit":true)"));
+  const scenario::Trace trace = run(script, 200);
+  const scenario::Event* open = firstAfter(trace, 0, "sound", "file", "sounds/kitchencleanstart.mp3");
+  ASSERT_TRUE(open) << trace.dump();
+  EXPECT_EQ(trace.all("scene").back()->str("name"), "GamePlaySceneSpa");
+  double previousFinish = open->t();
   for (const StagePlay& stage : kStages) {
     SCOPED_TRACE(stage.tool);
-    const double start = kFirstStage + stage.start;
+    const scenario::Event* offer = firstAfter(trace, previousFinish, "anim", "name", stage.offer);
+    ASSERT_TRUE(offer || &stage == &kStages[0]) << trace.dump();
+    const double start = (&stage == &kStages[0] ? open->t() : offer->t()) + kReach;
     const scenario::Event* finish = firstAfter(trace, start, "anim", "name", stage.finishAnimation);
     ASSERT_TRUE(finish) << trace.dump();
-    EXPECT_GT(finish->t(), previousFinish);
     if (stage.gesture == Gesture::Drag) {
       // Done on the move that reaches the area, before the drag is over.
       EXPECT_LT(finish->t(), start + (stage.moves + 1) * kFrame);
@@ -166,76 +173,74 @@ TEST_F(SpaPlay, FromTheCardThroughElevenStagesToTheLevelCompletePopup) {
 
 TEST_F(SpaPlay, AfterThePopupTheSceneTakesNoTouch) {
   std::vector<std::string> script = stagesUpTo(std::size(kStages));
-  // More games, where home and next were, and the cotton bud gone below the
-  // screen, before the popup's own buttons answer (1.48 s after it is shown).
-  const Point gone{273.06, -80};
-  script.push_back(tap(kPopup + 0.3, "morefun"));
-  for (const Point p : {Point{920, 290}, Point{920, 130}, gone}) script.push_back(tapAt(kPopup + 0.3, p.x, p.y));
-  script.push_back(drag(kPopup + 0.5, {gone.x, 5}, {514, 342}, 10));
-  engine::Vec2 budBefore, bud;
-  const scenario::Trace trace = run(script, kPopup + 1.2, true, [&](double now) {
-    game::GamePlaySceneSpa* spa = runningSpa();
-    if (!spa) return;
-    bud = spa->stageDesk().cast().node("earTool")->position();
-    if (now < kPopup + 0.25) budBefore = bud;
+  // More games, where home and next were, and where the cotton bud went,
+  // before the popup's own buttons answer (1.48 s after it is shown).
+  script.push_back(after(R"({"ev":"popup","name":"LevelUp"})", 0.3, R"("tap":"morefun")"));
+  script.push_back(R"({"wait":0,"tap":[920,290]})");
+  script.push_back(R"({"wait":0,"tap":[920,130]})");
+  script.push_back(R"({"wait":0,"drag":{"from":[273.06,-70],"to":[514,342],"moves":10}})");
+  script.push_back(R"({"wait":0.8,"quit":true})");
+  std::vector<engine::Vec2> bud;
+  const scenario::Trace trace = run(script, 200, true, [&](double) {
+    if (game::GamePlaySceneSpa* spa = runningSpa()) bud.push_back(spa->stageDesk().cast().node("earTool")->position());
   });
-  const scenario::Event* popup = firstAfter(trace, kPopup - 0.5, "popup", "name", "LevelUp");
+  const scenario::Event* popup = firstAfter(trace, 0, "popup", "name", "LevelUp");
   ASSERT_TRUE(popup) << trace.dump();
-  ASSERT_LT(popup->t(), kPopup + 0.3);
-  EXPECT_FALSE(firstAfter(trace, kPopup, "anim", "name", "itemEmpty")) << trace.dump();
-  EXPECT_FALSE(firstAfter(trace, kPopup, "popup", "name", "MoreAppPromotion"));
+  EXPECT_FALSE(firstAfter(trace, popup->t(), "anim", "name", "itemEmpty")) << trace.dump();
+  EXPECT_FALSE(firstAfter(trace, popup->t(), "popup", "name", "MoreAppPromotion"));
   EXPECT_EQ(trace.all("scene").back()->str("name"), "GamePlaySceneSpa");
-  EXPECT_EQ(bud, budBefore);
+  ASSERT_GT(bud.size(), 40u);
+  EXPECT_EQ(bud.back(), bud[bud.size() - 40]);
 }
 
 TEST_F(SpaPlay, ALetGoRubToolKeepsItsFadeAndContinuesFromThere) {
   const StagePlay& foam = kStages[0];
-  const double second = kFirstStage + 6;
-  int foamAfterLetGo = -1;
+  std::vector<std::pair<double, int>> opacity;
   const scenario::Trace trace =
-      run({tap(kCard, "select1"), rub(kFirstStage, foam.from, foam.to, 100), rub(second, foam.from, foam.to, 250)},
-          second + 10, true, [&](double now) {
-            if (std::abs(now - (second - 0.5)) < kFrame / 2) {
-              foamAfterLetGo = runningSpa()->stageDesk().cast().node("firstGirlParts[0]")->opacity();
+      run({stagesUpTo(0)[0], after(kSpaOpen, kReach, R"("rub":{"from":"btn0","on":"dummy0","moves":100})"),
+           after(anim("btnAni0"), kReach, gestureAction(foam)), R"({"wait":9,"quit":true})"},
+          60, true, [&](double now) {
+            if (game::GamePlaySceneSpa* spa = runningSpa()) {
+              opacity.emplace_back(now, spa->stageDesk().cast().node("firstGirlParts[0]")->opacity());
             }
           });
-  const scenario::Event* contact1 = firstAfter(trace, kFirstStage, "sound", "file", foam.contactSound);
-  const scenario::Event* letGo = nullptr;
-  for (const scenario::Event* e : trace.all("sound.stop")) {
-    if (!letGo && e->t() > kFirstStage) letGo = e;
-  }
-  const scenario::Event* contact2 = firstAfter(trace, second, "sound", "file", foam.contactSound);
-  const scenario::Event* finish = firstAfter(trace, second, "anim", "name", "ani1");
-  ASSERT_TRUE(contact1 && letGo && contact2 && finish) << trace.dump();
-  // One step per move in contact up to the release, kept while the brush was away.
-  const int firstMoves = static_cast<int>(std::lround((letGo->t() - contact1->t()) / kFrame));
-  EXPECT_NEAR(foamAfterLetGo, firstMoves, 1);
-  EXPECT_GT(foamAfterLetGo, 90);
-  EXPECT_NEAR(finish->t() - contact2->t(), (kRising - foamAfterLetGo) * kFrame, 0.01);
+  const scenario::Event* contact1 = firstAfter(trace, 0, "sound", "file", foam.contactSound);
+  ASSERT_TRUE(contact1) << trace.dump();
+  const scenario::Event* letGo = firstAfter(trace, contact1->t(), "sound.stop", nullptr, "");
+  const scenario::Event* hint = firstAfter(trace, contact1->t(), "anim", "name", "btnAni0");
+  ASSERT_TRUE(letGo && hint) << trace.dump();
+  const scenario::Event* contact2 = firstAfter(trace, hint->t(), "sound", "file", foam.contactSound);
+  const scenario::Event* finish = firstAfter(trace, hint->t(), "anim", "name", "ani1");
+  ASSERT_TRUE(contact2 && finish) << trace.dump();
   // Offered again half a second after the release, with its hint.
-  const scenario::Event* hint = firstAfter(trace, letGo->t(), "anim", "name", "btnAni0");
-  ASSERT_TRUE(hint);
   EXPECT_NEAR(hint->t(), letGo->t() + 0.5, 0.05);
+  // One step per move in contact up to the release, kept while the brush was away...
+  int kept = -1;
+  for (const auto& [t, value] : opacity) {
+    if (t < contact2->t() - kFrame / 2) kept = value;
+  }
+  EXPECT_NEAR(kept, std::lround((letGo->t() - contact1->t()) / kFrame), 1);
+  EXPECT_GT(kept, 90);
+  // ...and the rub goes on from there.
+  EXPECT_NEAR(finish->t() - contact2->t(), (kRising - kept) * kFrame, 0.01);
 }
 
 TEST_F(SpaPlay, NothingAnswersBeforeTheBigBannerClosesNorAToolNotYetOffered) {
-  const StagePlay& foam = kStages[0];
-  const StagePlay& shower = kStages[1];
-  int showerMoved = -1;
+  engine::Vec2 shower{-1, -1}, showerAtStart{-2, -2};
   // The brush is offered at 1 s but the banner is only seen closed at 2 s.
-  const scenario::Trace trace =
-      run({rub(1.2, foam.from, foam.to, 10), rub(2.5, shower.from, shower.to, 30)}, 4.0, false, [&](double now) {
-        if (std::abs(now - 3.9) < kFrame / 2) {
-          const engine::Vec2 at = runningSpa()->stageDesk().cast().node("toolButtons[1]")->position();
-          showerMoved = at.x != shower.from.x || at.y != shower.from.y;
-        }
-      });
+  const scenario::Trace trace = run({R"({"at":1.2,"rub":{"from":"btn0","on":"dummy0","moves":10}})",
+                                     R"({"at":2.5,"rub":{"from":"btn1","on":"dummy0","moves":30}})"},
+                                    4.0, false, [&](double) {
+                                      game::GamePlaySceneSpa* spa = runningSpa();
+                                      shower = spa->stageDesk().cast().node("toolButtons[1]")->position();
+                                      if (showerAtStart.x < -1) showerAtStart = shower;
+                                    });
   EXPECT_FALSE(firstAfter(trace, 0, "anim", "name", "btnEmpty0")) << trace.dump();
   EXPECT_FALSE(firstAfter(trace, 0, "anim", "name", "btnEmpty1"));
   EXPECT_FALSE(firstAfter(trace, 0, "sound", "file", "sounds/selection.mp3"));
-  EXPECT_FALSE(firstAfter(trace, 0, "sound", "file", foam.contactSound));
-  EXPECT_FALSE(firstAfter(trace, 0, "sound", "file", shower.contactSound));
-  EXPECT_EQ(showerMoved, 0);
+  EXPECT_FALSE(firstAfter(trace, 0, "sound", "file", "sounds/rubbing.mp3"));
+  EXPECT_FALSE(firstAfter(trace, 0, "sound", "file", "sounds/showerrun.mp3"));
+  EXPECT_EQ(shower, showerAtStart);
 }
 
 // Home and next between the first stage's cheer (touches back) and the offer
@@ -248,19 +253,22 @@ struct Exit {
 class SpaExits : public SpaPlay, public ::testing::WithParamInterface<Exit> {};
 
 TEST_P(SpaExits, LeaveMidStageAndNothingOfTheSceneRunsAfterwards) {
-  const double tapAtTime = kFirstStage + 10.0;
+  const std::string reaction = R"({"ev":"anim","file":"SpaGirl1.csb","name":"ani1"})";
   const scenario::Trace trace =
-      run({tap(kCard, "select1"), gesture(kStages[0], kFirstStage), tap(tapAtTime, GetParam().button)}, tapAtTime + 4);
-  const scenario::Event* finish = firstAfter(trace, kFirstStage, "anim", "name", "ani1");
-  ASSERT_TRUE(finish) << trace.dump();
-  ASSERT_LT(finish->t() + 0.5, tapAtTime);
-  ASSERT_GT(finish->t() + 2.5, tapAtTime);
-  const scenario::Event* next = firstAfter(trace, tapAtTime, "scene", "name", GetParam().scene);
+      run({stagesUpTo(1)[0], stagesUpTo(1)[1],
+           after(reaction, 1.0, std::string(R"("tap":")") + GetParam().button + "\""), R"({"wait":4,"quit":true})"},
+          60);
+  const std::vector<const scenario::Event*> reactions =
+      trace.where([](const scenario::Event& e) { return e.str("file") == "SpaGirl1.csb" && e.str("name") == "ani1"; });
+  ASSERT_FALSE(reactions.empty()) << trace.dump();
+  const scenario::Event* finish = reactions.front();
+  const double tapped = finish->t() + 1.0;
+  const scenario::Event* next = firstAfter(trace, tapped, "scene", "name", GetParam().scene);
   ASSERT_TRUE(next) << trace.dump();
-  EXPECT_NEAR(next->t(), tapAtTime, 0.05);
-  EXPECT_FALSE(firstAfter(trace, tapAtTime, "anim", "name", "btnAni1"));
-  EXPECT_FALSE(firstAfter(trace, tapAtTime, "anim", "file", "SpaGirl1Working.csb"));
-  EXPECT_FALSE(firstAfter(trace, tapAtTime, "sound", "file", "sounds/SpaExp/0.mp3"));
+  EXPECT_NEAR(next->t(), tapped, 0.05);
+  EXPECT_FALSE(firstAfter(trace, tapped, "anim", "name", "btnAni1"));
+  EXPECT_FALSE(firstAfter(trace, tapped, "anim", "file", "SpaGirl1Working.csb"));
+  EXPECT_FALSE(firstAfter(trace, tapped, "sound", "file", "sounds/completion-sound-1.mp3"));
   EXPECT_EQ(timesOf(trace, "scene", "name", GetParam().scene).size(), 1u);
 }
 
@@ -271,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(Spa, SpaExits,
 TEST_F(SpaPlay, NextWithoutTheHandSpaLogsAndTheSceneGoesOn) {
   const game::Activity spaOnly[] = {{1, &game::GamePlaySceneSpa::createScene}};
   standIn(spaOnly);
-  const scenario::Trace trace = run({tap(3.0, "nextButton"), gesture(kStages[0], 3.3)}, 12, false);
+  const scenario::Trace trace = run(
+      {R"({"at":3.0,"tap":"nextButton"})", R"({"at":3.3,"rub":{"from":"btn0","on":"dummy0","moves":250}})"}, 12, false);
   EXPECT_GE(firstTime(trace, "log", "text", "activity 2 is not available"), 3.0) << trace.dump();
   EXPECT_EQ(trace.all("scene").size(), 1u);
   EXPECT_TRUE(firstAfter(trace, 3.3, "anim", "name", "ani1"));
@@ -279,20 +288,50 @@ TEST_F(SpaPlay, NextWithoutTheHandSpaLogsAndTheSceneGoesOn) {
 
 TEST_F(SpaPlay, TheSixthTrayToolLetGoFliesToTheMiddleOfTheTray) {
   std::vector<std::string> script = stagesUpTo(5);
-  const double letGo = kFirstStage + kStages[5].start;
-  script.push_back(drag(letGo, {488.47, 70.7}, {700, 250}, 10));
-  engine::Vec2 home{-1, -1}, loaded{-1, -1};
-  const scenario::Trace trace = run(script, letGo + 1.5, true, [&](double now) {
-    game::GamePlaySceneSpa* spa = runningSpa();
-    if (!spa) return;
-    const engine::Node* bowl = spa->stageDesk().cast().node("toolButtons[5]");
-    if (loaded.x < 0) loaded = bowl->position();
-    if (std::abs(now - (letGo + 1.2)) < kFrame / 2) home = bowl->position();
+  script.push_back(after(anim("btnAni5"), kReach, R"("drag":{"from":"btn5","to":[700,250],"moves":10})"));
+  script.push_back(R"({"wait":1.2,"quit":true})");
+  std::vector<engine::Vec2> bowl;
+  const scenario::Trace trace = run(script, 200, true, [&](double) {
+    if (game::GamePlaySceneSpa* spa = runningSpa())
+      bowl.push_back(spa->stageDesk().cast().node("toolButtons[5]")->position());
   });
-  ASSERT_TRUE(firstAfter(trace, letGo, "anim", "name", "btnEmpty5")) << trace.dump();
-  EXPECT_NE(loaded.x, 488.47);
-  EXPECT_NEAR(home.x, 488.47, 1e-9);
-  EXPECT_NEAR(home.y, 70.7, 1e-9);
+  ASSERT_TRUE(firstAfter(trace, 0, "anim", "name", "btnEmpty5")) << trace.dump();
+  ASSERT_FALSE(bowl.empty());
+  EXPECT_NE(bowl.front(), (engine::Vec2{488.47, 70.7}));
+  EXPECT_EQ(bowl.back(), (engine::Vec2{488.47, 70.7}));
+}
+
+// Pictures for docs/screenshots: the big banner closed by its cross (it
+// answers from its first poll after the interstitial) as a
+// player would, the first girl at the start, under foam and with cucumber
+// slices, the second girl under the steamer, the ear close-up, the popup.
+TEST_F(SpaPlay, Screenshots) {
+  std::vector<std::string> script = {
+      after(R"({"ev":"set","key":"BigBannerload","value":true})", 2.3, R"("tap":"cross")"),
+      after(kSpaOpen, 0.1, R"("screenshot":"spa-start.png")")};
+  const std::vector<std::pair<std::string, std::string>> shots = {
+      {R"({"ev":"sound","file":"sounds/rubbing.mp3"})", R"(3.5,"screenshot":"spa-foam.png")"},
+      {R"({"ev":"anim","name":"CocumberApply"})", R"(2,"screenshot":"spa-cucumbers.png")"},
+      {R"({"ev":"anim","name":"StreamerRun"})", R"(2.5,"screenshot":"spa-steamer.png")"},
+      {R"({"ev":"anim","name":"itemEmpty"})", R"(3,"screenshot":"spa-ear.png")"}};
+  // The stage whose gesture each picture waits for.
+  const std::size_t shotAfterStage[] = {0, 5, 8, 10};
+  std::size_t shot = 0;
+  for (std::size_t i = 0; i < std::size(kStages); ++i) {
+    // The first follows the start picture, taken once the spa takes touches.
+    script.push_back(i == 0 ? R"({"wait":0.1,)" + gestureAction(kStages[i]) + "}"
+                            : after(anim(kStages[i].offer), kReach, gestureAction(kStages[i])));
+    if (shot < shots.size() && shotAfterStage[shot] == i) {
+      script.push_back(R"({"after":)" + shots[shot].first + R"(,"wait":)" + shots[shot].second + "}");
+      ++shot;
+    }
+  }
+  script.push_back(after(R"({"ev":"popup","name":"LevelUp"})", 2.5, R"("screenshot":"spa-complete.png")"));
+  script.push_back(R"({"wait":0.2,"quit":true})");
+  const scenario::Trace trace =
+      play({.firstScene = &game::GamePlaySceneSpa::createScene, .script = script, .seconds = 200});
+  checkScreenshots(trace, {"spa-start.png", "spa-foam.png", "spa-cucumbers.png", "spa-steamer.png", "spa-ear.png",
+                           "spa-complete.png"});
 }
 
 }  // namespace
