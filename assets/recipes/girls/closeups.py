@@ -8,6 +8,8 @@ from jobs import Picture
 from recipes.girls.style import GIRLS
 
 W = 4.0
+LEG_OUTLINE = ("M10,40 Q160,20 330,60 Q430,80 470,96 Q540,110 548,140 Q548,176 500,176 "
+               "Q420,176 330,150 Q160,120 10,160Z")    # in the 560 x 200 box of `leg`
 NAILS = ((96, 78), (136, 54), (176, 50), (214, 62))   # finger tips of the hand, left to right
 
 
@@ -15,8 +17,7 @@ def leg(g, hairs: bool = True) -> Svg:
     """A leg lying across the picture, knee on the left, foot on the right; the
     hand spa lays its hairs on as pictures of their own."""
     svg = Svg(560, 200)
-    svg.add(path("M10,40 Q160,20 330,60 Q430,80 470,96 Q540,110 548,140 Q548,176 500,176 "
-                 "Q420,176 330,150 Q160,120 10,160Z", fill=g.skin, width=W),
+    svg.add(path(LEG_OUTLINE, fill=g.skin, width=W),
             path("M470,100 Q520,120 520,150", fill=None, stroke=g.skin_shade, width=W))
     for x in range(60, 420, 34) if hairs else ():   # fine hairs for the wax to take away
         svg.add(path(f"M{x},{64 + (x % 3) * 8} l6,-8", fill=None, stroke=g.skin_shade, width=2))

@@ -36,17 +36,18 @@ def backdrop() -> Svg:
 
 
 def shin() -> Svg:
-    """The leg above the foot, running up past the top edge."""
-    g = GIRL1
-    svg = Svg(84, 300)
-    svg.add(path("M6,300 L4,0 L80,0 L78,300Z", fill=g.skin, width=4))
+    """The leg above the foot, running up past the top edge; its sides only are
+    outlined, so that it joins the foot."""
+    svg = Svg(72, 300)
+    svg.add(f'<rect x="4" width="64" height="300" fill="{GIRL1.skin}"/>',
+            path("M4,0 L4,300 M68,0 L68,300", fill=None, width=4))
     return svg
 
 
 def pictures() -> list:
     return [
         Picture(DIR + "backdrop.png", backdrop()), Picture(DIR + "shin.png", shin()),
-        Picture(DIR + "basinBack.png", tools.basin(front=False)), Picture(DIR + "basinFront.png", tools.basin(True)),
+        Picture(DIR + "tub.png", tools.tub()),
         Picture(DIR + "water.png", tools.water()), Picture(DIR + "stream.png", tools.stream()),
         Picture(DIR + "jug.png", tools.jug()), Picture(DIR + "done.png", tools.done_button()),
         Picture(DIR + "lotion.png", tools.lotion_layer(closeups.NAILS)),
@@ -61,11 +62,10 @@ def pictures() -> list:
 
 def working_tree() -> dict:
     foot = node("footGroup", children=[
-        sprite("basinBack", DIR + "basinBack.png", position=(480, 250)),
-        sprite("shin", DIR + "shin.png", position=(450, 540)),
-        sprite("foot", CLOSEUP + "foot.png", position=(450, 260)),
-        sprite("water", DIR + "water.png", position=(480, 200), opacity=0),
-        sprite("basinFront", DIR + "basinFront.png", position=(480, 170)),
+        sprite("tub", DIR + "tub.png", position=(480, 220)),
+        sprite("foot", CLOSEUP + "foot.png", position=(472, 236), scale=0.8),
+        sprite("shin", DIR + "shin.png", position=(472, 495), scale=(0.95, 1)),
+        sprite("water", DIR + "water.png", position=(480, 224), opacity=0),
     ])
     hand_images = {"hand": CLOSEUP + "hand.png", "lotion": DIR + "lotion.png", "polish": CLOSEUP + "polish.png",
                    "longNails1": DIR + "longNails1.png", "longNails2": DIR + "longNails2.png"}
@@ -145,6 +145,8 @@ def working_timeline() -> Timeline:
     waiting(tl, "fillerBlink", "filler")
     with tl.animation("polishIn", 45) as a:
         slide(a, "nailPolish", (AWAY_X, BOTTLE[1]), BOTTLE, 45, "backOut")
+        # Where the file went; pausing on a later frame must not bring it back.
+        a.keys("filler", "position", (0, (1125.78, FILER[1])), (45, (1125.78, FILER[1])))
     waiting(tl, "nailPolsih", "nailPolish")
     return tl
 

@@ -87,15 +87,17 @@ def blanket() -> Svg:
 def pictures() -> list:
     leg = closeups.leg(GIRL1, hairs=False)
     leg_w, leg_h = round(leg.width * LEG_SCALE), round(leg.height * LEG_SCALE)
-    coat_w, coat_h = 360, 230
+    coat_w, coat_h = 360, 240
+    # Each leg's top-left corner in the coat's box, whose centre is COAT_AT.
+    corners = [(x - leg_w / 2 - COAT_AT[0] + coat_w / 2, COAT_AT[1] + coat_h / 2 - (y + leg_h / 2)) for x, y in LEGS]
     return [
         Picture(DIR + "room.png", room()), Picture(DIR + "window.png", window_frame()),
         Picture(DIR + "counter.png", counter()), Picture(DIR + "bed.png", spa_bed()),
         Picture(DIR + "blanket.png", blanket()),
         Picture(DIR + "leg.png", Svg(leg_w, leg_h, (0, 0, leg.width, leg.height)).add(*leg.parts)),
         Picture(DIR + "hairs.png", tools.hairs()), Picture(DIR + "wax.png", tools.wax_patch()),
-        Picture(DIR + "waxGlaze.png", tools.glaze(coat_w, coat_h, tools.WAX, "butter")),
-        Picture(DIR + "mask.png", tools.glaze(coat_w, coat_h, PALETTE["cucumber"], PALETTE["white"])),
+        Picture(DIR + "waxGlaze.png", tools.coat(coat_w, coat_h, corners, LEG_SCALE, tools.WAX, "butter")),
+        Picture(DIR + "mask.png", tools.coat(coat_w, coat_h, corners, LEG_SCALE, PALETTE["cucumber"], "white")),
         Picture(DIR + "strip.png", tools.strip()), Picture(DIR + "waxBox.png", tools.wax_box()),
         Picture(DIR + "waxBrush.png", tools.wax_brush()), Picture(DIR + "maskBrush.png", tools.mask_brush()),
         Picture(DIR + "shower.png", tools.shower()), Picture(DIR + "towel.png", tools.towel_folded()),

@@ -3,7 +3,8 @@ size it is shown on the design screen."""
 
 from __future__ import annotations
 
-from art import Svg, blob, circle, ellipse, heart, path, rounded, shine, star
+from art import Svg, blob, circle, ellipse, group, heart, path, rounded, shine, star
+from recipes.girls.closeups import LEG_OUTLINE
 
 WAX = "#f2b13c"
 
@@ -58,13 +59,15 @@ def wax_patch(w: int = 120, h: int = 62) -> Svg:
     return svg
 
 
-def glaze(w: int, h: int, fill: str, dots: str) -> Svg:
-    """A coat over both legs: the thin wax glaze or the mint mask."""
+def coat(w: int, h: int, legs, scale: float, fill: str, dots: str) -> Svg:
+    """A coat over both legs (the thin wax glaze, the mint mask): each leg's
+    outline, placed at its top-left corner in the coat's box."""
     svg = Svg(w, h)
-    for y in (h * 0.27, h * 0.73):
-        svg.add(rounded(8, y - h * 0.2, w - 16, h * 0.4, h * 0.18, fill=fill, width=3, opacity=0.8))
-        for x in range(30, w - 20, 46):
-            svg.add(circle(x, y + (x % 3 - 1) * 8, 5, fill=dots, stroke=None, opacity=0.8))
+    for x, y in legs:
+        svg.add(group(path(LEG_OUTLINE, fill=fill, width=4 / scale, opacity=0.8),
+                      *(circle(cx, 96 + (cx % 3 - 1) * 22, 10, fill=dots, stroke=None, opacity=0.8)
+                        for cx in range(60, 500, 70)),
+                      transform=f"translate({x},{y}) scale({scale})"))
     return svg
 
 
@@ -151,21 +154,22 @@ def stream() -> Svg:
     return svg
 
 
-def basin(front: bool) -> Svg:
-    """The soak basin in two halves, so that the foot stands in it."""
-    svg = Svg(330, 200)
-    if front:
-        svg.add(path("M12,70 Q165,130 318,70 L292,168 Q165,210 38,168Z", fill="teal"),
-                path("M40,130 Q165,172 290,130", fill=None, stroke="white", width=4))
-    else:
-        svg.add(ellipse(165, 70, 153, 52, fill="teal"), ellipse(165, 72, 136, 40, fill="sky_deep", stroke=None))
+def tub() -> Svg:
+    """The soak tub seen from above."""
+    svg = Svg(400, 290)
+    svg.add(ellipse(200, 150, 192, 134, fill="teal", width=5),
+            ellipse(200, 146, 164, 110, fill="sky_deep", width=4),
+            path("M70,70 Q200,10 330,70", fill=None, stroke="white", width=6, opacity=0.6))
     return svg
 
 
 def water() -> Svg:
-    svg = Svg(300, 90)
-    svg.add(ellipse(150, 45, 140, 36, fill="water", stroke="sky_deep", width=3, opacity=0.85))
-    for x, y, r in ((80, 40, 8), (130, 30, 6), (200, 50, 9), (240, 36, 5), (170, 58, 5)):
+    """The water that fills the tub, clear enough to show the foot under it."""
+    svg = Svg(340, 230)
+    svg.add(ellipse(170, 115, 164, 110, fill="water", stroke=None, opacity=0.6),
+            path("M60,120 Q110,100 160,120 M190,150 Q240,130 290,150 M110,180 Q160,160 210,180", fill=None,
+                 stroke="white", width=4, opacity=0.9))
+    for x, y, r in ((70, 80, 10), (120, 50, 7), (250, 70, 11), (290, 110, 6), (200, 200, 8), (80, 170, 6)):
         svg.add(circle(x, y, r, fill="white", stroke="sky_deep", width=1.5, opacity=0.9))
     return svg
 
@@ -178,12 +182,15 @@ def done_button() -> Svg:
 
 
 def lotion_layer(hand_nails) -> Svg:
-    """Cream on the back of the hand, drawn in the hand picture's own box."""
+    """Dollops of cream on the back of the hand and the fingers, drawn in the
+    hand picture's own box."""
     svg = Svg(300, 320)
-    svg.add(blob([(90, 170), (150, 140), (220, 160), (230, 220), (170, 250), (100, 230)], fill="white",
-                 stroke="shadow", width=3))
+    for cx, cy, r in ((120, 190, 22), (170, 176, 26), (206, 214, 18), (150, 236, 16)):
+        svg.add(circle(cx, cy, r, fill="white", stroke="shadow", width=3),
+                path(f"M{cx - r * 0.5},{cy} Q{cx},{cy - r * 0.9} {cx + r * 0.5},{cy}", fill=None,
+                     stroke="shadow", width=2.5))
     for x, top in hand_nails:
-        svg.add(ellipse(x, top + 96, 10, 14, fill="white", stroke="shadow", width=2))
+        svg.add(ellipse(x, top + 100, 8, 10, fill="white", stroke="shadow", width=2))
     return svg
 
 

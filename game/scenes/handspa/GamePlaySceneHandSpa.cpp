@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/action/actions.hpp"
+#include "engine/base/log.hpp"
 #include "engine/event/event_dispatcher.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/director.hpp"
@@ -20,6 +21,9 @@
 #include "game/scenes/PopupPoll.hpp"
 #include "game/scenes/SceneInput.hpp"
 #include "game/scenes/SceneParts.hpp"
+#include "game/scenes/LevelUp.hpp"
+#include "game/scenes/stage/ActivityExit.hpp"
+#include "game/scenes/stage/StageHits.hpp"
 
 namespace game {
 
@@ -29,7 +33,57 @@ namespace {
 
 constexpr const char* kSceneFile = "Level2.csb";
 constexpr const char* kClick = "sounds/selection.mp3";
+constexpr int kHandSpa = 2;
 constexpr int kMakeUp = 3;
+
+// The nodes the stage table names, by member name, and where the picture has them.
+enum class In { Salon, CloseUp };
+struct CastNode {
+  std::string_view role;
+  std::string_view name;
+  In in = In::Salon;
+};
+constexpr CastNode kCastNodes[] = {
+    {"waxBox", "waxBox"},
+    {"waxBrush", "waxBrush"},
+    {"waxLayers[0]", "wax1"},
+    {"waxLayers[1]", "wax2"},
+    {"waxLayers[2]", "wax3"},
+    {"waxLayers[3]", "wax4"},
+    {"waxLayers[4]", "wax5"},
+    {"strips[0]", "strip1"},
+    {"strips[1]", "strip2"},
+    {"strips[2]", "strip3"},
+    {"strips[3]", "strip4"},
+    {"stripHints[0]", "handP1"},
+    {"stripHints[1]", "handP2"},
+    {"stripHints[2]", "handP3"},
+    {"stripHints[3]", "handP4"},
+    {"maskLayer", "mask"},
+    {"maskBrush", "maskBrush"},
+    {"shower", "shower"},
+    {"showerParticle", "showerParticles"},
+    {"towel", "towel"},
+    {"towelHeld", "towel1"},
+    {"progressBar", "bar"},
+    {"progressFill", "inner"},
+    {"applyZone", "dummy"},
+    {"stripZone", "dummyStrip"},
+    {"workingNode", "working"},
+    {"jug", "jug", In::CloseUp},
+    {"doneButton", "done", In::CloseUp},
+    {"lotionLayer", "lotion", In::CloseUp},
+    {"lotionBottle", "lotionBottle", In::CloseUp},
+    {"handRubTool", "handRub", In::CloseUp},
+    {"nailCutter", "nailCutter", In::CloseUp},
+    {"filer", "filler", In::CloseUp},
+    {"polishLayer", "polish", In::CloseUp},
+    {"polisher", "polisher", In::CloseUp},
+    {"nailPolishBottle", "nailPolish", In::CloseUp},
+    {"nailStick", "nailStick", In::CloseUp},
+    {"nailZone", "fillerDummy", In::CloseUp},
+    {"starParticle", "starPart", In::CloseUp},
+};
 
 Ptr<ParticleSystem> addParticle(Node& layer, const char* file, std::string name, int z) {
   Ptr<ParticleSystem> system = ParticleSystem::create(file);
@@ -58,9 +112,10 @@ bool GamePlaySceneHandSpa::init(PhysicsWorld& world) {
   listenToSceneTouches(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
                                .moved = [this](const Touch& t) { touchMoved(t); },
                                .ended = [this](const Touch& t) { touchEnded(t); }});
-  burstParticle = addParticle(*this, "particles/karaAndFluffy.plist", "burstParticle", 5).get();
+  desk.attach(*this, *this, [this](const Cue& cue) { performCue(cue); });
+  desk.cast().add("burstParticle", addParticle(*this, "particles/karaAndFluffy.plist", "burstParticle", 5).get());
   moveParticle = addParticle(*this, "particles/moveParticle.plist", "moveParticle", 6).get();
-  if (!lookUpNodes()) return false;
+  if (!buildPicture()) return false;
 
   homeButton = addSprite(*this, {"home.png", "homeButton", {40, 222}, 1});
   addSoundButton(40, 145, this);
@@ -73,29 +128,59 @@ void GamePlaySceneHandSpa::setPhyWorld(PhysicsWorld& world) {
   addScreenBorder(*this, world);
 }
 
-bool GamePlaySceneHandSpa::lookUpNodes() {
+bool GamePlaySceneHandSpa::buildPicture() {
   const ScenePart scene = addSceneFile(this, kSceneFile, "rootNode", 0);
   Node* root = scene.node.get();
   if (!root) return false;
-  rootNode = root;
-  sceneTimeline = scene.timeline;
+  desk.cast().add("sceneTimeline", scene.timeline.get());
   moreGamesButton = findNode(root, "apppromotionbtn");
   for (int i = 0; i < 2; ++i) {
     const std::string number = std::to_string(i + 1);
     Node* girl = findNode(root, "Girl" + number);
-    girlNodes[i] = girl;
     girlTimelines[i] = attachTimeline(girl, "Level2_Girl" + number + ".csb");
-    girlFaceTimelines[i] = attachTimeline(girl, "Level2_Girl" + number + ".csb");
+    Timeline* face = attachTimeline(girl, "Level2_Girl" + number + ".csb");
+    desk.cast().add("girlFaceTimelines[" + std::to_string(i) + "]", face);
     play(girlTimelines[i], "Breathing", true);
-    play(girlFaceTimelines[i], "Breathing", true);
+    play(face, "Breathing", true);
   }
-  cloudsNode = findNode(root, "clouds");
-  play(attachTimeline(cloudsNode.get(), "Level2Cloud.csb"), "cloud", true);
+  play(attachTimeline(findNode(root, "clouds"), "Level2Cloud.csb"), "cloud", true);
   Node* working = findNode(root, "working");
   if (!working) return false;
-  workingNode = working;
-  workingTimeline = attachTimeline(working, "Level2_Working.csb");
+  desk.cast().add("workingTimeline", attachTimeline(working, "Level2_Working.csb"));
   working->setVisible(false);
+  return lookUpStageNodes(*root, *working);
+}
+
+bool GamePlaySceneHandSpa::lookUpStageNodes(Node& root, Node& working) {
+  StageCast& cast = desk.cast();
+  for (const CastNode& entry : kCastNodes) {
+    Node* node = findNode(entry.in == In::Salon ? &root : &working, entry.name);
+    if (!node) {
+      logInfo("handspa", std::string(kSceneFile) + " has no node \"" + std::string(entry.name) + "\"");
+      return false;
+    }
+    cast.add(entry.role, node);
+  }
+  for (const handspa::ToolRest& rest : handspa::restPositions()) cast.setHome(rest.role, rest.at);
+
+  for (int i = 0; i < 5; ++i) cast.node("waxLayers[" + std::to_string(i) + "]")->setOpacity(0);
+  for (int i = 0; i < 4; ++i) {
+    Node* hint = cast.node("stripHints[" + std::to_string(i) + "]");
+    hint->setVisible(false);
+    shakeNodeEase(hint, 0, -5, 0.5);
+  }
+  scaleUpDown(cast.node("doneButton"), 0.3, 1.1, 1.0);
+  cast.node("lotionLayer")->setOpacity(0);
+  cast.node("polishLayer")->setOpacity(0);
+  cast.node("handRubTool")->setVisible(false);
+  cast.node("polisher")->setVisible(false);
+  cast.node("towelHeld")->setVisible(false);
+  cast.node("progressBar")->setVisible(false);
+  // The fill's scale is the rub's progress, whatever the picture says.
+  cast.node("progressFill")->setScaleX(0);
+  for (const char* role : {"starParticle", "showerParticle"}) {
+    if (ParticleSystem* system = nodeAs<ParticleSystem>(cast.node(role))) system->stopSystem();
+  }
   return true;
 }
 
@@ -108,7 +193,7 @@ void GamePlaySceneHandSpa::onEnter() {
   Sprite* pointer = addSprite(*this, {"hand-XS.png", "handPointer", {0, 0}, 7});
   shakeNodeEase(pointer, 0, -5, 0.5);
   pointer->setVisible(false);
-  handPointer = pointer;
+  desk.cast().add("handPointer", pointer);
   if (Ptr<exitMenu> dialog = exitMenu::createExitMenu(nullptr, this)) {
     dialog->setName("exitDialog");
     dialog->setGlobalZOrder(10);
@@ -135,50 +220,84 @@ void GamePlaySceneHandSpa::moreappCheck() {
 }
 
 void GamePlaySceneHandSpa::startIntroduction() {
-  runAction(sequence({delay(3), call([this] {
-                        playEffect("sounds/rescueFish.mp3");
-                        play(sceneTimeline, "girl1In", false);
-                      }),
-                      delay(2), call([this] { play(sceneTimeline, "waxIn", false); }), delay(2), call([this] {
-                        // The first stage is offered here.
-                      })}));
+  desk.run(handspa::introduction());
   runAction(repeatForever(sequence({delay(1), call([this] { play(girlTimelines[0], "ani1", false); }), delay(3),
                                     call([this] { play(girlTimelines[1], "ani1", false); }), delay(4)})));
 }
 
+void GamePlaySceneHandSpa::performCue(const Cue& cue) {
+  const auto pulsed = [&cue, this] { return desk.cast().node(handspa::kPulsed[cue.arg]); };
+  switch (cue.id) {
+    case handspa::kCheer:
+      desk.run(handspa::cheer());
+      break;
+    case handspa::kPulse:
+      scaleUpDown(pulsed(), 0.3, 1.1, 1.0);
+      break;
+    case handspa::kStill:
+      if (Node* node = pulsed()) node->stopAllActions();
+      break;
+    case handspa::kLevelComplete:
+      levelComplete();
+      break;
+  }
+}
+
+void GamePlaySceneHandSpa::levelComplete() {
+  desk.close();
+  playEffect("sounds/star-particles-2.mp3");
+  playEffect("sounds/congratulation.mp3");
+  if (Ptr<LevelUp> popup = LevelUp::createLevelUp(nullptr, this, kHandSpa)) {
+    addChild(popup, 20);
+    popup->showLevel();
+  }
+  for (const Weak<Sprite>* button : {&nextButton, &homeButton}) {
+    if (Sprite* b = button->get()) b->setScale(0);
+  }
+  hideSoundBtn();
+}
+
 bool GamePlaySceneHandSpa::touchBegan(const Touch& touch) {
-  if (!isSceneTouchEnable() || popupOpen || leaving) return false;
+  if (!isSceneTouchEnable() || popupOpen || desk.isClosed()) return false;
   const Vec2 point = convertToNodeSpace(touch.location);
   if (ParticleSystem* trail = moveParticle.get()) {
     trail->setPosition(point);
     trail->resetSystem();
   }
-  if (isShownAndTouched(homeButton.get(), touch)) {
+  if (buttonHit(homeButton.get(), point)) {
     disableSceneTouch();
-    if (leave()) {
-      write(keys::HandPointerPosition, 1);
-      runWithInterScene(MainMenu::createScene());
+    leaveActivity(*this, *this, desk);
+    write(keys::HandPointerPosition, 1);
+    runWithInterScene(MainMenu::createScene());
+    return false;
+  }
+  if (buttonHit(nextButton.get(), point)) {
+    if (const Activity* makeUp = findActivity(kMakeUp)) {
+      leaveActivity(*this, *this, desk);
+      runScene(makeUp->createScene());
     }
     return false;
   }
-  if (isShownAndTouched(nextButton.get(), touch)) {
-    const Activity* makeUp = findActivity(kMakeUp);
-    if (makeUp && leave()) runScene(makeUp->createScene());
-    return false;
-  }
-  if (isShownAndTouched(moreGamesButton.get(), touch)) {
+  if (buttonHit(moreGamesButton.get(), point)) {
     openMoreGames();
     return true;
   }
+  desk.pick(touch, point);
   return true;
 }
 
 void GamePlaySceneHandSpa::touchMoved(const Touch& touch) {
-  if (ParticleSystem* trail = moveParticle.get()) trail->setPosition(convertToNodeSpace(touch.location));
+  const Vec2 point = convertToNodeSpace(touch.location);
+  ParticleSystem* trail = moveParticle.get();
+  if (trail) trail->setPosition(point);
+  if (!desk.isHolding()) return;
+  if (trail) trail->stopSystem();
+  desk.drag(touch, point);
 }
 
-void GamePlaySceneHandSpa::touchEnded(const Touch&) {
+void GamePlaySceneHandSpa::touchEnded(const Touch& touch) {
   if (ParticleSystem* trail = moveParticle.get()) trail->stopSystem();
+  desk.release(touch);
 }
 
 void GamePlaySceneHandSpa::openMoreGames() {
@@ -191,16 +310,6 @@ void GamePlaySceneHandSpa::openMoreGames() {
   if (Ptr<MoreAppPromotion> gallery = MoreAppPromotion::createMoreAppPromotion(nullptr, this)) {
     addChild(gallery, 3);
   }
-}
-
-bool GamePlaySceneHandSpa::leave() {
-  if (leaving) return false;
-  leaving = true;
-  Director::instance().eventDispatcher().removeAllEventListeners();
-  stopAllActions();
-  stopAllEffect();
-  playEffect(kClick);
-  return true;
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/scene/scene.hpp"
 #include "engine/timeline/timeline.hpp"
 #include "game/foundation/loadAd.hpp"
+#include "game/scenes/handspa/HandSpaStages.hpp"
+#include "game/scenes/stage/StageDesk.hpp"
 
 namespace game {
 
@@ -36,31 +38,23 @@ class GamePlaySceneHandSpa : public loadAd {
   bool touchBegan(const engine::Touch& touch);
   void touchMoved(const engine::Touch& touch);
   void touchEnded(const engine::Touch& touch);
-  bool lookUpNodes();
+  bool buildPicture();
+  bool lookUpStageNodes(engine::Node& root, engine::Node& working);
   void startIntroduction();
+  void performCue(const Cue& cue);
+  void levelComplete();
   void openMoreGames();
-  // Stops everything the scene does ahead of a scene change; false when a
-  // change has already started.
-  bool leave();
 
   // Nodes belong to the layer's node tree; timelines to the nodes they run on.
-  engine::Weak<engine::Node> rootNode;
-  engine::Weak<engine::Timeline> sceneTimeline;
-  engine::Weak<engine::Node> workingNode;
-  engine::Weak<engine::Timeline> workingTimeline;
-  engine::Weak<engine::Node> girlNodes[2];
+  // The stages' nodes are in the desk's cast.
   engine::Weak<engine::Timeline> girlTimelines[2];
-  engine::Weak<engine::Timeline> girlFaceTimelines[2];
-  engine::Weak<engine::Node> cloudsNode;
   engine::Weak<engine::Sprite> homeButton;
   engine::Weak<engine::Sprite> nextButton;
   engine::Weak<engine::Node> moreGamesButton;
-  engine::Weak<engine::Sprite> handPointer;
   engine::Weak<engine::ParticleSystem> moveParticle;
-  engine::Weak<engine::ParticleSystem> burstParticle;
   engine::PhysicsWorld* physicsWorld = nullptr;
   bool popupOpen = false;
-  bool leaving = false;
+  StageDesk desk{handspa::stages(), handspa::rules()};
 };
 
 }  // namespace game

@@ -1,2 +1,3 @@
 target_sources(glimmora_game PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/GamePlaySceneHandSpa.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/GamePlaySceneHandSpa.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HandSpaStages.cpp)

@@ -69,7 +69,9 @@ bool StageDesk::hold(const Touch &touch) {
   const StageRow *row = current();
   if (!row || !acceptsTouches() || holding_ || row->kind == StageKind::Tap) return false;
   playPickSound();
-  runner_->stopActionByTag(kReturnTag);
+  // The let-go's pending steps and its offer again must not act on a tool the
+  // finger holds once more.
+  while (runner_->getActionByTag(kReturnTag)) runner_->stopActionByTag(kReturnTag);
   Node *tool = cast_.node(row->tool);
   if (tool) {
     tool->stopActionByTag(kMoveTag);
@@ -124,7 +126,7 @@ void StageDesk::letGo() {
   contact_ = false;
   music_->stopAllEffect();
   if (rules_.blockWhileReturning) blocked_ = true;
-  run(row->letGo);
+  runSteps(row->letGo, *runner_, [this](const Step &step) { perform(step); }, kReturnTag);
   moveNode(row->tool, cast_.home(row->tool), rules_.returnSeconds);
   const int stage = offered_;
   const double rotation = heldRotation_;

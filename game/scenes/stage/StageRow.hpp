@@ -77,7 +77,7 @@ struct StageRow {
   // Performed when the tool is picked, after the pick sound.
   Steps pick = {};
   // Performed when the tool is let go before the stage is done, before it flies
-  // home.
+  // home; picking the tool again cancels the steps still to come.
   Steps letGo = {};
   Rub rub = {};
   // Performed when the stage is done: the steps before the first Wait at once,
