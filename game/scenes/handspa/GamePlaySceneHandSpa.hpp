@@ -34,6 +34,9 @@ class GamePlaySceneHandSpa : public loadAd {
   void loadBigBanner();
   void moreappCheck();
 
+  // The stages' nodes and timelines by member name, for checks of the table.
+  const StageCast& stageCast() const { return desk.cast(); }
+
  private:
   bool touchBegan(const engine::Touch& touch);
   void touchMoved(const engine::Touch& touch);
