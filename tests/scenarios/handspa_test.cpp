@@ -178,38 +178,163 @@ TEST_F(HandSpa, EveryRowNamesNodesAndAnimationsOfTheBuiltScene) {
 // A rub let go halfway keeps its fill: the moves over the zone before the
 // let-go and after the next pick add up to 250 before the finishing one. A rub
 // tool moved about away from its zone makes no progress and plays no rub sound.
-TEST_F(HandSpa, TheFillCountsOnlyMovesOverTheZoneAndOutlastsALetGo) {
-  struct Case {
-    const char* name;
-    std::string firstGesture;
-    bool touchesTheZone;
-  };
-  const Case cases[] = {
-      {"let go halfway", rub("waxBrush", "dummy", 100), true},
-      {"never over the zone", R"("drag":{"path":[[840,119],[840,560],[200,560],[900,560]],"moves":300})", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<std::string> script = upTo("waxBlink");
-    script.push_back(text({"waxBlink", 0.3, c.firstGesture}));
-    script.push_back(text({"", 0.5, rub("waxBrush", "dummy", 300)}));
-    script.push_back(R"({"wait":12,"quit":true})");
-    const scenario::Trace trace = playHandSpa(script, 120);
-    ASSERT_EQ(exitStatus(), 0) << trace.dump();
-    const std::vector<double> starts = timesOf(trace, "sound", "file", "sounds/tool/waxapply.mp3");
-    const double done = firstTime(trace, "sound", "file", kDone);
-    ASSERT_EQ(starts.size(), c.touchesTheZone ? 2u : 1u) << trace.dump();
-    ASSERT_GT(done, starts.back());
-    double before = 0;  // time over the zone before the let-go, a frame a move
-    if (c.touchesTheZone) {
-      const std::vector<const scenario::Event*> stops =
-          trace.where([&](const scenario::Event& e) { return e.kind() == "sound.stop" && e.t() > starts[0]; });
-      ASSERT_FALSE(stops.empty());
-      before = stops.front()->t() - starts[0];
-      EXPECT_GT(before, 90 * kFrame);
-    }
-    EXPECT_NEAR(before + (done - starts.back()), 250 * kFrame, 0.02);
+struct FirstGesture {
+  const char* name;
+  std::string gesture;
+  bool touchesTheZone;
+};
+
+class HandSpaFill : public HandSpa, public ::testing::WithParamInterface<FirstGesture> {};
+
+TEST_P(HandSpaFill, CountsOnlyMovesOverTheZoneAndOutlastsALetGo) {
+  const FirstGesture& c = GetParam();
+  std::vector<std::string> script = upTo("waxBlink");
+  script.push_back(text({"waxBlink", 0.3, c.gesture}));
+  script.push_back(text({"", 0.5, rub("waxBrush", "dummy", 300)}));
+  script.push_back(R"({"wait":12,"quit":true})");
+  const scenario::Trace trace = playHandSpa(script, 120);
+  ASSERT_EQ(exitStatus(), 0) << trace.dump();
+  const std::vector<double> starts = timesOf(trace, "sound", "file", "sounds/tool/waxapply.mp3");
+  const double done = firstTime(trace, "sound", "file", kDone);
+  ASSERT_EQ(starts.size(), c.touchesTheZone ? 2u : 1u) << trace.dump();
+  ASSERT_GT(done, starts.back()) << trace.dump();
+  double before = 0;  // time over the zone before the let-go, a frame a move
+  if (c.touchesTheZone) {
+    const std::vector<const scenario::Event*> stops =
+        trace.where([&](const scenario::Event& e) { return e.kind() == "sound.stop" && e.t() > starts[0]; });
+    ASSERT_FALSE(stops.empty());
+    before = stops.front()->t() - starts[0];
+    EXPECT_GT(before, 90 * kFrame);
   }
+  EXPECT_NEAR(before + (done - starts.back()), 250 * kFrame, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wax, HandSpaFill,
+    ::testing::Values(FirstGesture{"LetGoHalfway", rub("waxBrush", "dummy", 100), true},
+                      FirstGesture{"NeverOverTheZone",
+                                   R"("drag":{"path":[[840,119],[840,560],[200,560],[900,560]],"moves":300})", false}),
+    [](const ::testing::TestParamInfo<FirstGesture>& info) { return std::string(info.param.name); });
+
+// Index of the first trace line of this kind whose field reads value; -1 when none.
+int lineOf(const scenario::Trace& trace, std::string_view kind, const char* field, std::string_view value) {
+  const std::vector<scenario::Event>& events = trace.events();
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    if (events[i].kind() == kind && events[i].str(field) == value) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// Next leaves for the make-up at any stage, even while a stage's steps are on
+// their way: nothing of the hand spa plays after it, not even the jug's looped
+// pouring that was 0.2 s off.
+struct NextAt {
+  const char* name;
+  const char* offeredBy;  // the stage whose lines are played first; "" for none
+  std::string lastLine;   // then this, and next 0.1 s after it
+};
+
+class HandSpaNext : public HandSpa, public ::testing::WithParamInterface<NextAt> {};
+
+TEST_P(HandSpaNext, LeadsToTheMakeUpAndNothingOfTheSceneRunsAfterIt) {
+  const NextAt& c = GetParam();
+  std::vector<std::string> script = *c.offeredBy ? upTo(c.offeredBy) : std::vector<std::string>{};
+  script.push_back(c.lastLine);
+  script.push_back(R"({"wait":0.1,"tap":"nextButton"})");
+  script.push_back(R"({"wait":12,"quit":true})");
+  const scenario::Trace trace = playHandSpa(script, 300);
+  ASSERT_EQ(exitStatus(), 0) << trace.dump();
+  const int makeUp = lineOf(trace, "scene", "name", "GamePlaySceneMakeUp");
+  ASSERT_GE(makeUp, 0) << trace.dump();
+  const double left = trace.events()[static_cast<std::size_t>(makeUp)].t();
+  for (const scenario::Event* e : trace.all("anim")) {
+    if (e->t() > left) EXPECT_EQ(e->str("file").rfind("Level2", 0), std::string::npos) << e->text();
+  }
+  for (const scenario::Event* e : trace.all("sound")) {
+    if (e->t() > left) EXPECT_EQ(e->str("file").find("sounds/tool/"), std::string::npos) << e->text();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, HandSpaNext,
+    ::testing::Values(NextAt{"DuringTheIntroduction", "", R"({"at":4,"screenshot":"intro.png"})"},
+                      NextAt{"WithTheWaxBrushOffered", "waxBlink", text({"waxBlink", 0.3, R"("tap":[480,600])"})},
+                      NextAt{"WhileTheJugIsPoured", "jugBlink", text({"jugBlink", 0.3, drag("jug", "dummyStrip")})},
+                      NextAt{"WithThePolishOffered", "nailPolsih", text({"nailPolsih", 0.3, R"("tap":[480,600])"})}),
+    [](const ::testing::TestParamInfo<NextAt>& info) { return std::string(info.param.name); });
+
+// Without a make-up scene next only logs that it is not there, and the stage
+// goes on answering.
+const game::Activity kNoMakeUp[] = {{2, &game::GamePlaySceneHandSpa::createScene}};
+
+TEST_F(HandSpa, NextWithoutTheMakeUpLogsAndThePlayGoesOn) {
+  standIn(kNoMakeUp);
+  std::vector<std::string> script = upTo("waxBlink");
+  script.push_back(text({"waxBlink", 0.3, R"("tap":"nextButton")"}));
+  script.push_back(text({"", 0.5, rub("waxBrush", "dummy")}));
+  script.push_back(R"({"after":{"ev":"anim","name":"waxGo"},"quit":true})");
+  const scenario::Trace trace = playHandSpa(script, 120);
+  ASSERT_EQ(exitStatus(), 0) << trace.dump();
+  EXPECT_TRUE(trace.find("log", "text", "activity 3 is not available")) << trace.dump();
+  EXPECT_EQ(trace.all("scene").size(), 1u);
+}
+
+// Home: the gate closes, "HandPointerPosition" is 1 before the main menu is
+// built, and the main menu follows. Touches before the big banner closes count
+// for nothing, home included.
+TEST_F(HandSpa, HomeWritesTheHandPointerPositionBeforeTheMainMenu) {
+  const scenario::Trace trace =
+      playHandSpa({tap(0.3, "homeButton"), tap(4.0, "homeButton"), R"({"wait":1,"quit":true})"}, 10);
+  ASSERT_EQ(exitStatus(), 0) << trace.dump();
+  const std::vector<double> menus = timesOf(trace, "scene", "name", "MainMenu");
+  ASSERT_EQ(menus.size(), 1u) << trace.dump();
+  EXPECT_NEAR(menus[0], 4.0, 0.6);
+  const int written = lineOf(trace, "set", "key", "HandPointerPosition");
+  ASSERT_GE(written, 0);
+  EXPECT_EQ(trace.events()[static_cast<std::size_t>(written)].number("value"), 1);
+  EXPECT_LT(written, lineOf(trace, "scene", "name", "MainMenu"));
+  EXPECT_NEAR(setTime(trace, "touchState", false), 4.0, 0.05);
+}
+
+// More games: "MoreAppClick" false, "hideAd", the gallery; the wax box does not
+// answer until the gallery has been closed and the scene has looked again.
+TEST_F(HandSpa, MoreGamesHoldsTheStagesUntilTheGalleryCloses) {
+  std::vector<std::string> script = upTo("waxIn");
+  script.push_back(text({"waxIn", 2.2, R"("tap":"apppromotionbtn")"}));
+  script.push_back(R"({"wait":0.5,"tap":"waxBox"})");
+  script.push_back(R"({"wait":0.5,"tap":"galleryNode/crossbtn"})");
+  script.push_back(R"({"wait":0.5,"tap":"waxBox"})");
+  script.push_back(R"({"wait":2.5,"tap":"waxBox"})");
+  script.push_back(R"({"wait":1,"quit":true})");
+  const scenario::Trace trace = playHandSpa(script, 30);
+  ASSERT_EQ(exitStatus(), 0) << trace.dump();
+  const double opened = firstTime(trace, "popup", "name", "MoreAppPromotion");
+  ASSERT_GT(opened, 0) << trace.dump();
+  EXPECT_NEAR(setTime(trace, "MoreAppClick", false), opened, 0.05);
+  const std::vector<double> hidden = timesOf(trace, "bridge.out", "text", R"({"calling_method_name":"hideAd"})");
+  ASSERT_FALSE(hidden.empty());
+  EXPECT_NEAR(hidden.back(), opened, 0.05);
+  const double closed = setTime(trace, "MoreAppClick", true);
+  ASSERT_GT(closed, opened);
+  EXPECT_TRUE(sameTimes(timesOf(trace, "anim", "name", "waxRub"), {closed + 3.0 + 0.5})) << trace.dump();
+}
+
+// A tool picked again while its let-go is on the way stays in the hand: the
+// towel let go and picked 0.1 s later is neither folded away nor set waiting.
+TEST_F(HandSpa, APickCancelsThePendingLetGo) {
+  std::vector<std::string> script = upTo("towel");
+  script.push_back(text({"towel", 0.3, R"("drag":{"from":"towel","to":[700,420],"moves":3})"}));
+  script.push_back(R"({"wait":0.1,"drag":{"from":"towel","to":[700,460],"moves":30,"release":false}})");
+  script.push_back(R"({"wait":1.5,"quit":true})");
+  const scenario::Trace trace = playHandSpa(script, 200);
+  ASSERT_EQ(exitStatus(), 0) << trace.dump();
+  const std::vector<double> waits = timesOf(trace, "anim", "name", "towel");
+  ASSERT_EQ(waits.size(), 1u) << "offered once, and not again after the quick pick: " << trace.dump();
+  auto* layer = engine::nodeAs<game::GamePlaySceneHandSpa>(
+      engine::Director::instance().runningScene()->children().front().get());
+  ASSERT_TRUE(layer);
+  EXPECT_TRUE(layer->stageCast().node("towelHeld")->isVisible());
+  EXPECT_FALSE(layer->stageCast().node("towel")->isVisible());
 }
 
 }  // namespace
