@@ -248,10 +248,14 @@ TEST_P(HandSpaNext, LeadsToTheMakeUpAndNothingOfTheSceneRunsAfterIt) {
   ASSERT_GE(makeUp, 0) << trace.dump();
   const double left = trace.events()[static_cast<std::size_t>(makeUp)].t();
   for (const scenario::Event* e : trace.all("anim")) {
-    if (e->t() > left) EXPECT_EQ(e->str("file").rfind("Level2", 0), std::string::npos) << e->text();
+    if (e->t() > left) {
+      EXPECT_EQ(e->str("file").rfind("Level2", 0), std::string::npos) << e->text();
+    }
   }
   for (const scenario::Event* e : trace.all("sound")) {
-    if (e->t() > left) EXPECT_EQ(e->str("file").find("sounds/tool/"), std::string::npos) << e->text();
+    if (e->t() > left) {
+      EXPECT_EQ(e->str("file").find("sounds/tool/"), std::string::npos) << e->text();
+    }
   }
 }
 
@@ -293,7 +297,7 @@ TEST_F(HandSpa, HomeWritesTheHandPointerPositionBeforeTheMainMenu) {
   ASSERT_GE(written, 0);
   EXPECT_EQ(trace.events()[static_cast<std::size_t>(written)].number("value"), 1);
   EXPECT_LT(written, lineOf(trace, "scene", "name", "MainMenu"));
-  EXPECT_NEAR(setTime(trace, "touchState", false), 4.0, 0.05);
+  EXPECT_NEAR(setTime(trace, "touchState", false), 4.0, 0.05) << trace.dump();
 }
 
 // More games: "MoreAppClick" false, "hideAd", the gallery; the wax box does not
@@ -335,6 +339,41 @@ TEST_F(HandSpa, APickCancelsThePendingLetGo) {
   ASSERT_TRUE(layer);
   EXPECT_TRUE(layer->stageCast().node("towelHeld")->isVisible());
   EXPECT_FALSE(layer->stageCast().node("towel")->isVisible());
+}
+
+// The pictures of the README: the salon as the first stage is offered, a strip
+// pulled off, the mask on, the hand with the lotion, the nails polished, the
+// popup. Each goes after the line of its stage, by time from that line's
+// start, so the next stage's line still waits for its own animation.
+TEST_F(HandSpa, Screenshots) {
+  struct Shot {
+    std::size_t afterStage;  // index in kEveryStage
+    std::string line;
+  };
+  const Shot shots[] = {
+      {0, R"({"wait":0,"screenshot":"handspa-salon.png"})"},
+      {9, R"({"wait":0.8,"screenshot":"handspa-strip.png"})"},
+      {10, R"({"wait":7,"screenshot":"handspa-mask.png"})"},
+      {15, R"({"wait":3.5,"screenshot":"handspa-lotion.png"})"},
+      {20, R"({"after":{"ev":"sound","file":"sounds/completion.mp3"},"wait":0.8,"screenshot":"handspa-polished.png"})"},
+  };
+  // The big banner is closed by its cross (it answers at its first look at
+  // "BigBannerload" after that is set, within 2 s), so that it is gone from the pictures.
+  std::vector<std::string> script = {
+      R"({"after":{"ev":"set","key":"BigBannerload","value":true},"wait":2.5,"tap":"bannerNode/cross"})"};
+  for (std::size_t i = 0; i < kEveryStage.size(); ++i) {
+    script.push_back(text(kEveryStage[i]));
+    for (const Shot& shot : shots) {
+      if (shot.afterStage == i) script.push_back(shot.line);
+    }
+  }
+  script.push_back(R"({"after":{"ev":"popup","name":"LevelUp"},"wait":2.5,"screenshot":"handspa-level-complete.png"})");
+  script.push_back(R"({"wait":0.5,"quit":true})");
+  const scenario::Trace trace =
+      play({.firstScene = &game::GamePlaySceneHandSpa::createScene, .script = script, .seconds = 400});
+  ASSERT_EQ(exitStatus(), 0) << trace.dump();
+  checkScreenshots(trace, {"handspa-salon.png", "handspa-strip.png", "handspa-mask.png", "handspa-lotion.png",
+                           "handspa-polished.png", "handspa-level-complete.png"});
 }
 
 }  // namespace

@@ -8,18 +8,16 @@
 #include "engine/render/texture.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
-#include "game/bridge/SendMessageWithParams.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/promotion/BigBannerPromotion.hpp"
-#include "game/promotion/MoreAppPromotion.hpp"
 #include "game/promotion/PopupParts.hpp"
-#include "game/promotion/exitMenu.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/MainMenu.hpp"
 #include "game/scenes/PhysicsBorder.hpp"
 #include "game/scenes/PopupPoll.hpp"
 #include "game/scenes/SceneInput.hpp"
+#include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "game/scenes/LevelUp.hpp"
 #include "game/scenes/stage/ActivityExit.hpp"
@@ -32,7 +30,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kSceneFile = "Level2.csb";
-constexpr const char* kClick = "sounds/selection.mp3";
 constexpr int kHandSpa = 2;
 constexpr int kMakeUp = 3;
 
@@ -85,14 +82,6 @@ constexpr CastNode kCastNodes[] = {
     {"starParticle", "starPart", In::CloseUp},
 };
 
-Ptr<ParticleSystem> addParticle(Node& layer, const char* file, std::string name, int z) {
-  Ptr<ParticleSystem> system = ParticleSystem::create(file);
-  system->setName(std::move(name));
-  system->setPosition(480, 320);
-  layer.addChild(system, z);
-  system->stopSystem();
-  return system;
-}
 
 }  // namespace
 
@@ -113,8 +102,8 @@ bool GamePlaySceneHandSpa::init(PhysicsWorld& world) {
                                .moved = [this](const Touch& t) { touchMoved(t); },
                                .ended = [this](const Touch& t) { touchEnded(t); }});
   desk.attach(*this, *this, [this](const Cue& cue) { performCue(cue); });
-  desk.cast().add("burstParticle", addParticle(*this, "particles/karaAndFluffy.plist", "burstParticle", 5).get());
-  moveParticle = addParticle(*this, "particles/moveParticle.plist", "moveParticle", 6).get();
+  desk.cast().add("burstParticle", addParticles(*this, "particles/karaAndFluffy.plist", "burstParticle", 5));
+  moveParticle = addFingerTrail(*this);
   if (!buildPicture()) return false;
 
   homeButton = addSprite(*this, {"home.png", "homeButton", {40, 222}, 1});
@@ -194,11 +183,7 @@ void GamePlaySceneHandSpa::onEnter() {
   shakeNodeEase(pointer, 0, -5, 0.5);
   pointer->setVisible(false);
   desk.cast().add("handPointer", pointer);
-  if (Ptr<exitMenu> dialog = exitMenu::createExitMenu(nullptr, this)) {
-    dialog->setName("exitDialog");
-    dialog->setGlobalZOrder(10);
-    addChild(dialog, 30);
-  }
+  addExitDialog(*this);
   loadAd::onEnter();
 }
 
@@ -279,7 +264,8 @@ bool GamePlaySceneHandSpa::touchBegan(const Touch& touch) {
     return false;
   }
   if (buttonHit(moreGamesButton.get(), point)) {
-    openMoreGames();
+    popupOpen = true;
+    openMoreApps(*this, [this] { moreappCheck(); });
     return true;
   }
   desk.pick(touch, point);
@@ -300,16 +286,5 @@ void GamePlaySceneHandSpa::touchEnded(const Touch& touch) {
   desk.release(touch);
 }
 
-void GamePlaySceneHandSpa::openMoreGames() {
-  popupOpen = true;
-  stopAllEffect();
-  playEffect(kClick);
-  SendMessageWithParams("hideAd", nullptr);
-  write(keys::MoreAppClick, false);
-  moreappCheck();
-  if (Ptr<MoreAppPromotion> gallery = MoreAppPromotion::createMoreAppPromotion(nullptr, this)) {
-    addChild(gallery, 3);
-  }
-}
 
 }  // namespace game

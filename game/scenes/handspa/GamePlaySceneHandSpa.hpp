@@ -46,7 +46,6 @@ class GamePlaySceneHandSpa : public loadAd {
   void startIntroduction();
   void performCue(const Cue& cue);
   void levelComplete();
-  void openMoreGames();
 
   // Nodes belong to the layer's node tree; timelines to the nodes they run on.
   // The stages' nodes are in the desk's cast.
