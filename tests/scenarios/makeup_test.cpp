@@ -252,6 +252,26 @@ TEST_F(MakeUpPlay, ARubLetGoPartWayGoesOnFromWhereItStopped) {
   EXPECT_EQ(timesOf(trace, "sound", "file", "sounds/MakeUp/rub.mp3").size(), 2u);
 }
 
+// The back key puts up the exit panel and shuts the touch gate: the tool in
+// the rubbing finger is let go there and then, as a release would.
+TEST_F(MakeUpPlay, TheExitPanelLetsTheHeldToolGo) {
+  const game::MakeUpCategory& shade = kCategories[3];
+  int atBack = -1;
+  const scenario::Trace trace =
+      run({tap(2.6, "btn4"), tap(2.8, thumb(0)), rub(4.0, shade.tool, 150, facePart(shade)),
+           R"({"at":5.0,"key":"back"})"},
+          10.0, [&](double now) {
+            if (std::abs(now - 5.1) < 0.01) atBack = scene()->kit().targetPart(3)->opacity();
+          });
+  EXPECT_GT(atBack, 0) << trace.dump();
+  EXPECT_EQ(scene()->kit().targetPart(3)->opacity(), atBack) << "the rub went on under the exit panel";
+  EXPECT_FALSE(scene()->kit().isHolding());
+  const engine::Node* tool = engine::findNode(scene(), "rootNode")->getChildByName(shade.tool);
+  EXPECT_NEAR(tool->position().x, shade.toolReady.x, 0.01);
+  EXPECT_NEAR(tool->position().y, shade.toolReady.y, 0.01);
+  EXPECT_TRUE(timesOf(trace, "sound", "file", "sounds/completion.mp3").empty());
+}
+
 // After the interstitial's loading screen, which covers the scene until 6 s.
 TEST_F(MakeUpPlay, TheCameraSavesThePhotoWithoutTheControlsAndBringsThemBack) {
   const scenario::Trace trace = run({tap(6.3, "btn3"), tap(6.6, "cameraButton"), screenshot(7.2, "after.png")}, 7.6);
