@@ -33,9 +33,9 @@ namespace host {
 // director step (its scheduler).
 class HostPeer {
  public:
-  // Headless, the interstitial closes itself after this many seconds of game
-  // time; in a window, a click on its close button closes it and, while it is
-  // up, no click reaches the game.
+  // The placeholder interstitial, headless, closes itself after this many
+  // seconds of game time; in a window, a click on its close button closes it
+  // and, while it is up, no click reaches the game.
   static constexpr double kHeadlessInterstitialSeconds = 3;
   enum class Mode { Window, Headless };
 

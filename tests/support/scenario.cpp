@@ -197,7 +197,15 @@ Result play(const Run& run) {
   }
   argv.insert(argv.end(), run.args.begin(), run.args.end());
 
-  result.status = spawnAndWait(argv, run.env, dir / "stdout.txt", dir / "stderr.txt", run.timeoutSeconds);
+  // Photos go to the pictures folder that the desktop's user directories name:
+  // the run's own, never the pictures of whoever runs the tests.
+  std::vector<std::string> env = run.env;
+  const fs::path config = dir / "config";
+  fs::create_directories(config);
+  std::ofstream(config / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << result.picturesDir().string() << "\"\n";
+  env.push_back("XDG_CONFIG_HOME=" + config.string());
+
+  result.status = spawnAndWait(argv, env, dir / "stdout.txt", dir / "stderr.txt", run.timeoutSeconds);
   result.out = readAll(dir / "stdout.txt");
   result.err = readAll(dir / "stderr.txt");
   if (fs::exists(traceFile)) result.trace = Trace::read(traceFile);

@@ -79,7 +79,8 @@ struct Run {
   bool headless = true;
   std::vector<std::string> args = {};     // further flags, after the harness's own
   std::vector<std::string> wrapper = {};  // command that runs the binary, such as {"xvfb-run", "-a"}
-  std::vector<std::string> env = {};      // "NAME=value" entries that replace or add to the environment
+  std::vector<std::string> env = {};      // "NAME=value" entries that replace or add to the environment;
+                                          // the run gets its own XDG_CONFIG_HOME unless this gives one
   double timeoutSeconds = 120;            // the run is killed (status 137) after this much real time
 };
 
@@ -88,8 +89,10 @@ struct Result {
   std::string out;  // standard output
   std::string err;  // standard error
   Trace trace;
-  TempDir dir;      // holds data/ (the --data-dir), script.jsonl, trace.jsonl
+  TempDir dir;      // holds data/ (the --data-dir), pictures/, script.jsonl, trace.jsonl
   std::filesystem::path dataDir() const { return dir.path() / "data"; }
+  // The desktop's pictures folder for the run (the game saves into Glimmora/ there).
+  std::filesystem::path picturesDir() const { return dir.path() / "pictures"; }
 };
 
 Result play(const Run& run);
