@@ -371,6 +371,22 @@ INSTANTIATE_TEST_SUITE_P(DressUp, DressUpFromPopup,
                                            FromPopup{"ReplayOfFive", &PopupHost<5>::createScene, "replay"}),
                          [](const ::testing::TestParamInfo<FromPopup>& info) { return std::string(info.param.name); });
 
+// Every item of every category: its thumbnail, its full picture and one for
+// each extra part, numbered 1 to 12, each a picture that decodes.
+TEST(DressUpPictures, EveryItemHasAllItsPictures) {
+  for (const game::dressup::DressUpCategory& row : game::dressup::kDressUpCategories) {
+    std::vector<std::string> folders = {std::string(row.target.folder), std::string(row.target.folder) + "small/"};
+    for (const game::dressup::DressUpPart& extra : row.extras) folders.emplace_back(extra.folder);
+    for (const std::string& folder : folders) {
+      for (int n = 1; n <= game::dressup::kItemsPerCategory; ++n) {
+        const std::string name = folder + std::to_string(n) + ".png";
+        const std::optional<engine::Image> picture = engine::loadImage(std::string(GLIMMORA_ASSET_DIR) + "/" + name);
+        EXPECT_TRUE(picture && picture->width > 0 && picture->height > 0) << name;
+      }
+    }
+  }
+}
+
 // In the binary, on a fresh installation: from the menu through the selection
 // scene's dress-up card, a cap for girl 1, and home.
 TEST(DressUpScenario, TheFourthCardLeadsToTheDressUpAndHomeBack) {

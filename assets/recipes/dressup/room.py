@@ -5,11 +5,12 @@ page arrows."""
 
 from __future__ import annotations
 
-from art import (PALETTE, Svg, circle, color, darker, ellipse, group, lighter, path, polygon, round_button,
+from art import (PALETTE, Svg, circle, color, darker, ellipse, lighter, path, polygon, round_button,
                  rounded, shine)
 from recipes.contact_sheet import figure_svg
 from recipes.dressup.items import CATEGORIES
 from recipes.girls.full import full_rig
+from recipes.selection import flower
 from recipes.girls.style import GIRL1, GIRL2
 
 W, H = 960, 640
@@ -17,12 +18,6 @@ CATEGORY_BUTTON = 92
 SWITCH_BUTTON = 104
 BAR = (100, 500)
 GRID_PANEL = (124, 510)
-
-
-def flower(x: float, y: float, petal: str) -> str:
-    petals = [circle(x + dx, y + dy, 6, fill=petal, width=2.5) for dx, dy in ((0, -8), (8, 0), (0, 8), (-8, 0))]
-    return group(path(f"M{x},{y + 6} L{x},{y + 24}", fill=None, stroke="mint_deep", width=3), *petals,
-                 circle(x, y, 5, fill="gold", width=2.5))
 
 
 def runway() -> Svg:
