@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,15 @@
 
 namespace bench {
 
+// The game's assets, and a scratch writable directory, so that what a scene
+// downloads or writes (the promotion pictures) stays out of the working tree.
 inline void useGameAssets() {
   auto& files = engine::FileUtils::instance();
   files.reset();
   files.setAssetRoot(GLIMMORA_ASSET_DIR);
+  const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "glimmora-bench";
+  std::filesystem::create_directories(scratch);
+  files.setWritablePath(scratch.string());
   game::addAssetSearchPaths();
   engine::setLogQuiet(true);
 }
