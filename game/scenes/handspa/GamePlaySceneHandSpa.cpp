@@ -19,7 +19,6 @@
 #include "game/scenes/SceneInput.hpp"
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneParts.hpp"
-#include "game/scenes/LevelUp.hpp"
 #include "game/scenes/stage/ActivityExit.hpp"
 #include "game/scenes/stage/StageHits.hpp"
 
@@ -223,24 +222,11 @@ void GamePlaySceneHandSpa::performCue(const Cue& cue) {
       if (Node* node = pulsed()) node->stopAllActions();
       break;
     case handspa::kLevelComplete:
-      levelComplete();
+      showLevelComplete(*this, desk, kHandSpa, {nextButton.get(), homeButton.get()});
       break;
   }
 }
 
-void GamePlaySceneHandSpa::levelComplete() {
-  desk.close();
-  playEffect("sounds/star-particles-2.mp3");
-  playEffect("sounds/congratulation.mp3");
-  if (Ptr<LevelUp> popup = LevelUp::createLevelUp(nullptr, this, kHandSpa)) {
-    addChild(popup, 20);
-    popup->showLevel();
-  }
-  for (const Weak<Sprite>* button : {&nextButton, &homeButton}) {
-    if (Sprite* b = button->get()) b->setScale(0);
-  }
-  hideSoundBtn();
-}
 
 bool GamePlaySceneHandSpa::touchBegan(const Touch& touch) {
   if (!isSceneTouchEnable() || popupOpen || desk.isClosed()) return false;

@@ -45,7 +45,6 @@ class GamePlaySceneHandSpa : public loadAd {
   bool lookUpStageNodes(engine::Node& root, engine::Node& working);
   void startIntroduction();
   void performCue(const Cue& cue);
-  void levelComplete();
 
   // Nodes belong to the layer's node tree; timelines to the nodes they run on.
   // The stages' nodes are in the desk's cast.

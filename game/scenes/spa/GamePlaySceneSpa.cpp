@@ -11,7 +11,6 @@
 #include "game/promotion/BigBannerPromotion.hpp"
 #include "game/promotion/PopupParts.hpp"
 #include "game/scenes/Activities.hpp"
-#include "game/scenes/LevelUp.hpp"
 #include "game/scenes/MainMenu.hpp"
 #include "game/scenes/PhysicsBorder.hpp"
 #include "game/scenes/PopupPoll.hpp"
@@ -221,26 +220,11 @@ void GamePlaySceneSpa::performCue(const Cue& cue) {
       desk.run(spa::reactionCheerSteps(cue.arg));
       break;
     case spa::kEndCue:
-      endActivity();
+      showLevelComplete(*this, desk, kActivity, {nextButton.get(), homeButton.get()});
       break;
     default:
       break;
   }
-}
-
-void GamePlaySceneSpa::endActivity() {
-  // The popup takes every touch from here on.
-  desk.close();
-  playEffect("sounds/star-particles-2.mp3");
-  playEffect("sounds/congratulation.mp3");
-  if (Ptr<LevelUp> popup = LevelUp::createLevelUp(nullptr, this, kActivity)) {
-    addChild(popup, 20);
-    popup->showLevel();
-  }
-  for (Sprite* button : {nextButton.get(), homeButton.get()}) {
-    if (button) button->setScale(0);
-  }
-  hideSoundBtn();
 }
 
 }  // namespace game

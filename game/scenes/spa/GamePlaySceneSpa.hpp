@@ -46,7 +46,6 @@ class GamePlaySceneSpa : public loadAd {
   void touchEnded(const engine::Touch& touch);
   bool lookUpNodes();
   void performCue(const Cue& cue);
-  void endActivity();
 
   StageDesk desk;
   // Owned by the layer's node tree.
