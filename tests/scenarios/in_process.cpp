@@ -45,7 +45,7 @@ class LaunchAfterStartUp : public game::GameApp {
   explicit LaunchAfterStartUp(FirstScene first) : first_(std::move(first)) {}
   bool applicationDidFinishLaunching() override {
     GameApp::applicationDidFinishLaunching();
-    engine::Director::instance().replaceScene(first_());
+    if (first_) engine::Director::instance().replaceScene(first_());
     return true;
   }
 

@@ -30,7 +30,7 @@ class InProcessGame : public ::testing::Test {
     std::vector<std::string> script = {};
     double seconds = 10;
     // Runs the game's own start-up first (settings, feed requests, the policy
-    // scene) and puts firstScene up in its place, as a scene entered later.
+    // scene) and puts firstScene, if any, up in its place, as a scene entered later.
     bool afterStartUp = false;
     // Draws web pages as the window does, so that screenshots show them.
     bool desktopWeb = false;

@@ -7,6 +7,7 @@
 namespace engine {
 namespace {
 bool quiet = false;
+LogObserver observer;
 
 const char* priorityLetter(LogPriority p) {
   switch (p) {
@@ -21,6 +22,7 @@ const char* priorityLetter(LogPriority p) {
 }  // namespace
 
 void setLogQuiet(bool q) { quiet = q; }
+void setLogObserver(LogObserver o) { observer = std::move(o); }
 
 void log(LogPriority priority, std::string_view tag, std::string_view text) {
   if (!quiet && priority != LogPriority::Verbose) {
@@ -28,6 +30,7 @@ void log(LogPriority priority, std::string_view tag, std::string_view text) {
                  tag.data(), static_cast<int>(text.size()), text.data());
   }
   trace::log(tag, text);
+  if (observer) observer(priority, tag, text);
 }
 
 }  // namespace engine
