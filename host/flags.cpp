@@ -75,17 +75,18 @@ const char* usage() {
          "  --script FILE       play the automation script FILE (JSON lines)\n"
          "  --trace FILE        write the trace of game events to FILE (JSON lines)\n"
          "  --seconds N         stop after N game seconds\n"
-         "  --data-dir DIR      settings, downloads and photos (default $XDG_DATA_HOME/glimmora,\n"
+         "  --data-dir DIR      settings, downloads, the last photo (default $XDG_DATA_HOME/glimmora,\n"
          "                      else ~/.local/share/glimmora)\n"
          "  --assets DIR        the game's content (default: the installed one beside the\n"
          "                      binary, else the build's asset folder)\n"
-         "  --fullscreen        fill the screen\n"
+         "  --fullscreen        start in full screen (F11 or Alt+Enter switches)\n"
          "  --window WxH        initial window size in pixels (default 960x640)\n"
          "  --promo-url URL     base address of the promotion feeds\n"
          "  --privacy-url URL   address of the privacy page\n"
          "  --ad-placeholders   show grey stand-ins where a phone shows advertisements\n"
          "  --help              show this and exit\n"
          "\n"
+         "In the window Escape is the back key. Without a display, use --headless.\n"
          "Exit status: 0 for a normal end, 2 for a bad flag or script line, 1 for other failures.\n";
 }
 
