@@ -2,6 +2,7 @@
 
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/foundation/SettingsKeys.hpp"
+#include "game/promotion/BigBannerPromotion.hpp"
 #include "game/promotion/MoreAppPromotion.hpp"
 
 namespace game {
@@ -26,6 +27,15 @@ exitMenu* addExitDialog(loadAd& layer) {
   dialog->setGlobalZOrder(10);
   layer.addChild(dialog, 30);
   return dialog.get();
+}
+
+void putUpEntryPopups(loadAd& layer, const std::function<void()>& loadBigBanner) {
+  layer.loadInterAd(&layer, nullptr);
+  if (Ptr<BigBannerPromotion> banner = BigBannerPromotion::createBigBannerPromotion(nullptr, &layer)) {
+    layer.addChild(banner, 4);
+  }
+  loadBigBanner();
+  addExitDialog(layer);
 }
 
 void openMoreApps(loadAd& layer, const std::function<void()>& poll) {

@@ -23,6 +23,11 @@ engine::ParticleSystem* addFingerTrail(engine::Node& layer);
 // null when it cannot be built.
 exitMenu* addExitDialog(loadAd& layer);
 
+// What an activity puts up as it is entered: the interstitial's loading screen,
+// the big banner (z order 4), then loadBigBanner, the scene's wait for the
+// banner to close, and the exit dialog.
+void putUpEntryPopups(loadAd& layer, const std::function<void()>& loadBigBanner);
+
 // Opens the more-apps gallery over layer (z order 5): stops the sounds, clicks,
 // writes "MoreAppClick" false and asks the host side to hide its banner; poll
 // starts the scene's wait for the gallery to close, before the gallery is made.

@@ -55,11 +55,7 @@ class MakeUpPlay : public InProcessGame {
     return play({.firstScene = &game::GamePlaySceneMakeUp::createScene,
                  .script = std::move(script),
                  .seconds = seconds,
-                 .everyFrame = [everyFrame](double now) {
-                   if (now >= 0.5 && !game::read(game::keys::BigBannerCross))
-                     game::write(game::keys::BigBannerCross, true);
-                   if (everyFrame) everyFrame(now);
-                 }});
+                 .everyFrame = bigBannerClosedAt(0.5, std::move(everyFrame))});
   }
 
   static game::GamePlaySceneMakeUp* scene() {

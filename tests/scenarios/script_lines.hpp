@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/render/image.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "support/scenario.hpp"
 
 // Script lines and trace questions shared by the scenario tests.
@@ -86,6 +88,15 @@ inline void checkScreenshots(const scenario::Trace& trace, const std::vector<std
                                  std::filesystem::copy_options::overwrite_existing);
     }
   }
+}
+
+// An everyFrame hook for in-process plays: the big banner counts as closed
+// from closedAt on ("BigBannerCross" written true), then then runs.
+inline std::function<void(double)> bigBannerClosedAt(double closedAt, std::function<void(double)> then = {}) {
+  return [closedAt, then = std::move(then)](double now) {
+    if (now >= closedAt && !game::read(game::keys::BigBannerCross)) game::write(game::keys::BigBannerCross, true);
+    if (then) then(now);
+  };
 }
 
 inline std::string screenshot(double at, std::string_view file) {

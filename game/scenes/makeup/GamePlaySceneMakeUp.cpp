@@ -12,7 +12,6 @@
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/SettingsKeys.hpp"
-#include "game/promotion/BigBannerPromotion.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/MainMenu.hpp"
 #include "game/promotion/PopupParts.hpp"
@@ -99,12 +98,7 @@ void GamePlaySceneMakeUp::LoadButton() {
 }
 
 void GamePlaySceneMakeUp::onEnter() {
-  loadInterAd(this, nullptr);
-  if (Ptr<BigBannerPromotion> banner = BigBannerPromotion::createBigBannerPromotion(nullptr, this)) {
-    addChild(banner, 4);
-  }
-  loadBigBanner();
-  addExitDialog(*this);
+  putUpEntryPopups(*this, [this] { loadBigBanner(); });
   loadAd::onEnter();
 }
 
