@@ -33,7 +33,9 @@ namespace {
 
 constexpr int kBadInput = 2;
 constexpr int kFailure = 1;
-// The window's icon, among the sizes that the installation gives the desktop.
+// The desktop entry that the installation puts in place, and the window's icon
+// among the sizes it gives the desktop.
+constexpr const char* kAppId = "com.zorvik.glimmora";
 constexpr const char* kIcon = "icons/hicolor/256x256/apps/com.zorvik.glimmora.png";
 
 int fail(int status, const std::string& message) {
@@ -111,6 +113,7 @@ int runHeadless(engine::Application& app, engine::FrameRunner& runner, const hos
 int runWindow(engine::Application& app, engine::FrameRunner& runner, const host::HostPeer& peer,
               engine::WindowOptions options) {
   options.iconPath = engine::FileUtils::instance().assetRoot() + "/" + kIcon;
+  options.appId = kAppId;
   std::string error;
   const auto window = engine::Window::create(options, &error);
   if (!window) return finish(fail(kFailure, "cannot open a window: " + error + "; use --headless to play without one"));

@@ -18,6 +18,10 @@ struct WindowOptions {
   bool fullscreen = false;
   // PNG shown as the window's icon; empty or unreadable: the desktop's default.
   std::string iconPath = {};
+  // The name of the desktop entry (without ".desktop") that the window belongs
+  // to, given as its X11 class and Wayland app id so that the desktop shows the
+  // entry's name and icon for it; empty: the binary's name.
+  std::string appId = {};
 };
 
 // The desktop window: turns mouse and touch input into the touches a phone
