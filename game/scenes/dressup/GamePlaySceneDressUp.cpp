@@ -265,8 +265,8 @@ bool GamePlaySceneDressUp::touchGrid(const Touch& touch, Vec2 point) {
   return true;
 }
 
-bool GamePlaySceneDressUp::pick(const Touch& touch, int item, Vec2 point) {
-  if (desk.offered() != currentCategory || !desk.hold(touch)) return false;
+void GamePlaySceneDressUp::pick(const Touch& touch, int item, Vec2 point) {
+  if (desk.offered() != currentCategory || !desk.hold(touch)) return;
   chosenItem = item;
   chosenCategory = currentCategory;
   if (Sprite* held = dragItem.get()) {
@@ -274,7 +274,6 @@ bool GamePlaySceneDressUp::pick(const Touch& touch, int item, Vec2 point) {
     held->setPosition(point);
   }
   gridFunOut();
-  return true;
 }
 
 void GamePlaySceneDressUp::touchMoved(const Touch& touch) {

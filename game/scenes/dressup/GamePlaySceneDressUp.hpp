@@ -53,9 +53,9 @@ class GamePlaySceneDressUp : public loadAd {
   void takePhoto();
   // Category tap, paging and item pick.
   bool touchGrid(const engine::Touch& touch, engine::Vec2 point);
-  // Holds item of currentCategory under the touch; false while an item is
+  // Holds item of currentCategory under the touch; nothing while an item is
   // held or still flying.
-  bool pick(const engine::Touch& touch, int item, engine::Vec2 point);
+  void pick(const engine::Touch& touch, int item, engine::Vec2 point);
   void perform(const Cue& cue);
   // Gives the category's parts item's pictures and plays the girl's hop.
   void apply(int category, int item);
@@ -107,6 +107,8 @@ class GamePlaySceneDressUp : public loadAd {
   // The drag and drop of every category (DressUpStages.hpp): which item is
   // held, by which touch, and whether one is still flying to the girl.
   StageDesk desk{dressup::kDressUpStages, dressup::kDressUpRules};
+  // Set by a pick only, and no pick starts while an item flies, so the landing
+  // reads the item that was dropped; the category comes with the row's cue.
   int chosenItem = 0;
   int chosenCategory = 0;
 };
