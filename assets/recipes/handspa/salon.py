@@ -16,6 +16,7 @@ from scene import Timeline, nested, node, particle, scene_file, sprite
 W, H = 960, 640
 DIR = "scenes/handspa/"
 LEG_SCALE = 0.62
+TOES = ((538, 122), (546, 135), (549, 148), (547, 160), (540, 171))   # at the foot of the leg picture
 LEGS = ((505, 300), (505, 188))                    # far leg, near leg
 STRIPS = ((600, 300), (585, 188), (390, 300), (395, 188))
 STRIP_HOME = (836.1, 135)
@@ -86,6 +87,7 @@ def blanket() -> Svg:
 
 def pictures() -> list:
     leg = closeups.leg(GIRL1, hairs=False)
+    leg.add(*(ellipse(x, y, 9, 7.5, fill=GIRL1.skin, width=3) for x, y in TOES))
     leg_w, leg_h = round(leg.width * LEG_SCALE), round(leg.height * LEG_SCALE)
     coat_w, coat_h = 360, 240
     # Each leg's top-left corner in the coat's box, whose centre is COAT_AT.
