@@ -3,11 +3,14 @@
 //   BM_Build<Name> and BM_Decode<Name>Pictures.
 // A scene's construction empties the texture cache, so every build decodes
 // its pictures again; the first build, which also parses the scene files, is
-// left out of the timing.
+// left out of the timing. The decode reports its slowest picture, the least
+// that a build decoding side by side can take.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,10 +50,17 @@ void decodeScenePictures(benchmark::State& state) {
   useGameAssets();
   const engine::Ptr<engine::Scene> scene = Create();
   const std::vector<std::string> files = engine::TextureCache::instance().paths();
+  double slowest = 0;
+  for (const std::string& file : files) {
+    const auto begin = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(engine::loadImage(file));
+    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+  }
   for (auto _ : state) {
     for (const std::string& file : files) benchmark::DoNotOptimize(engine::loadImage(file));
   }
   state.counters["pictures"] = double(files.size());
+  state.counters["slowest_ms"] = slowest;
   engine::Director::instance().reset();
 }
 

@@ -398,6 +398,23 @@ TEST_F(RenderDraw, TextureDroppedFromTheCacheKeepsDrawingUntilItsSpriteGoes) {
   EXPECT_TRUE(near(at(shoot(*renderer), {100, 100}), kGreen));
 }
 
+TEST_F(RenderDraw, AnUploadedPictureDropsItsPixelsAndAnotherRendererStillDrawsIt) {
+  writePng("red.png", 40, 20, kRed);
+  auto sprite = addSprite("red.png", {100, 100});
+  Texture* texture = sprite->texture();
+  ASSERT_TRUE(texture->hasPixels());
+  auto first = FrameRenderer::createSoftware(480, 320);
+  EXPECT_TRUE(near(at(shoot(*first), {100, 100}), kRed));
+  EXPECT_FALSE(texture->hasPixels()) << "the renderer's copy is the only one";
+  EXPECT_EQ(texture->width(), 40);
+  EXPECT_EQ(texture->height(), 20);
+  EXPECT_EQ(sprite->contentSize(), (Size{40, 20}));
+  EXPECT_TRUE(near(at(shoot(*first), {100, 100}), kRed));
+
+  auto second = FrameRenderer::createSoftware(960, 640);
+  EXPECT_TRUE(near(at(shoot(*second), {100, 100}), kRed)) << "decoded again for a renderer of its own";
+}
+
 TEST_F(RenderDraw, QuadsOfOneTextureGoOutInOneBatch) {
   writePng("red.png", 8, 8, kRed);
   writePng("green.png", 8, 8, kGreen);

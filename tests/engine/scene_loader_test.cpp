@@ -6,6 +6,7 @@
 #include "engine/nodes/label.hpp"
 #include "engine/nodes/particle_system.hpp"
 #include "engine/nodes/sprite.hpp"
+#include "engine/render/texture.hpp"
 #include "scene_file_fixture.hpp"
 
 using namespace engine;
@@ -111,6 +112,43 @@ TEST_F(SceneLoaderTest, NestedSceneTakesTheFileTreeWithOverridesLaidOver) {
   // Each use of the file is a tree of its own.
   ASSERT_EQ(girl2->children().size(), 1u);
   EXPECT_NE(girl1->children()[0].get(), girl2->children()[0].get());
+}
+
+// Pictures decoded side by side for a scene file come out as a decode of
+// their own would: sizes, one texture per file, and the same log lines.
+TEST_F(SceneLoaderTest, PicturesDecodedAheadMatchThoseDecodedOnTheSpot) {
+  for (int i = 0; i < 12; ++i) writePng("pics/p" + std::to_string(i) + ".png", 4 + i, 20 - i);
+  writeText("pics/broken.png", "not a picture");
+  std::string sprites;
+  for (int i = 0; i < 12; ++i) sprites += R"({"type": "sprite", "name": "s)" + std::to_string(i) + R"(", "image": "pics/p)" + std::to_string(i) + R"(.png"},)";
+  writeText("inner.csb", sceneDocument(R"({"name": "inner", "children": [
+      {"type": "sprite", "name": "again", "image": "pics/p3.png"}]})"));
+  writeText("many.csb", sceneDocument(R"({"name": "rootNode", "children": [)" + sprites + R"(
+      {"type": "sprite", "name": "broken", "image": "pics/broken.png"},
+      {"type": "sprite", "name": "missing", "image": "pics/none.png"},
+      {"type": "scene", "file": "inner.csb"}]})"));
+
+  ::testing::internal::CaptureStderr();
+  const Ptr<Node> tree = SceneLoader::loadNode("many.csb");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(tree);
+  for (int i = 0; i < 12; ++i) {
+    auto* sprite = nodeAs<Sprite>(tree->getChildByName("s" + std::to_string(i)));
+    ASSERT_TRUE(sprite && sprite->texture()) << i;
+    EXPECT_EQ(sprite->contentSize(), (Size{4.0 + i, 20.0 - i})) << i;
+    EXPECT_EQ(sprite->texture()->image().rgba.size(), std::size_t(4 + i) * (20 - i) * 4) << i;
+  }
+  EXPECT_EQ(nodeAs<Sprite>(findNode(tree.get(), "again"))->texture(), nodeAs<Sprite>(tree->getChildByName("s3"))->texture());
+  EXPECT_EQ(nodeAs<Sprite>(tree->getChildByName("broken"))->texture(), nullptr);
+  EXPECT_NE(err.find("E/texture: cannot load picture pics/broken.png: "), std::string::npos) << err;
+  EXPECT_NE(err.find("E/texture: cannot load picture pics/none.png: file not found"), std::string::npos) << err;
+
+  // Emptied while pictures are on their way, the cache decodes them again when asked.
+  TextureCache::instance().removeAllTextures();
+  TextureCache::instance().prefetch({"pics/p0.png", "pics/p1.png"});
+  TextureCache::instance().removeAllTextures();
+  writePng("pics/p0.png", 9, 9);
+  EXPECT_EQ(TextureCache::instance().addImage("pics/p0.png")->width(), 9);
 }
 
 TEST_F(SceneLoaderTest, LoadsAreIndependentTreesFromOneParse) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/thread_state.hpp"
+#include "platform/threading.hpp"
 
 namespace engine {
 

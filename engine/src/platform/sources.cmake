@@ -9,4 +9,4 @@ target_sources(glimmora_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sdl/text_cache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/text_metrics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/texture_table.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/sdl/thread_state.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/threading.cpp)

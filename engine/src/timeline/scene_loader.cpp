@@ -5,6 +5,7 @@
 
 #include "engine/base/log.hpp"
 #include "engine/files/file_utils.hpp"
+#include "engine/render/texture.hpp"
 #include "scene_document.hpp"
 
 namespace engine {
@@ -111,6 +112,22 @@ std::shared_ptr<const SceneDocument> documentToLoad(std::string_view file, std::
   return doc;
 }
 
+// The pictures that the sprites of a tree name, nested files included (each
+// file once); a nested file that cannot be read is left to the build to report.
+void collectPictures(const NodeDef& def, std::vector<std::string>& pictures, std::vector<std::string>& files) {
+  if (!def.args.image.empty()) pictures.push_back(def.args.image);
+  if (!def.args.file.empty()) {
+    std::string fullPath;
+    Problem ignored;
+    const auto nested = document(def.args.file, fullPath, ignored);
+    if (nested && nested->root && std::find(files.begin(), files.end(), fullPath) == files.end()) {
+      files.push_back(fullPath);
+      collectPictures(*nested->root, pictures, files);
+    }
+  }
+  for (const NodeDef& child : def.children) collectPictures(child, pictures, files);
+}
+
 }  // namespace
 
 Ptr<Node> SceneLoader::loadNode(std::string_view file) {
@@ -118,6 +135,10 @@ Ptr<Node> SceneLoader::loadNode(std::string_view file) {
   const auto doc = documentToLoad(file, fullPath);
   if (!doc) return nullptr;
   if (!doc->root) return report(file, {"", "has no node tree (\"root\")"});
+  // Decoded side by side while the tree is built.
+  std::vector<std::string> pictures, files{fullPath};
+  collectPictures(*doc->root, pictures, files);
+  TextureCache::instance().prefetch(pictures);
   TreeBuilder builder(file, fullPath);
   Ptr<Node> node = builder.build(*doc->root);
   if (!node) return report(file, builder.problem);

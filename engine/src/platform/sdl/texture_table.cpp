@@ -37,6 +37,7 @@ SDL_Texture* TextureTable::upload(const Texture& texture) {
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (copy && SDL_UpdateTexture(copy, nullptr, image.rgba.data(), image.width * 4) == 0) {
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+    texture.releasePixels();  // the renderer's copy is the one drawn from now on
     return copy;
   }
   logError("render", "cannot upload " + texture.path() + ": " + SDL_GetError());
