@@ -3,7 +3,7 @@
 // the engine (scene graph, draw order, FrameRenderer) and, in the same loop, the same quads
 // drawn with bare SDL calls (SDL_RenderCopyExF per quad). The counters give both
 // in milliseconds per frame and their ratio. The window case needs a display:
-// run it under xvfb-run -a.
+// run it under tests/support/with-xvfb.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>

@@ -208,13 +208,13 @@ bool onPath(const char* program) {
 }
 
 TEST(HostWindow, RunsUnderXvfbAndClosesCleanly) {
-  if (!onPath("xvfb-run") || !onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (xvfb-run -a is needed)";
+  if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
   // The GL driver that SDL loads for the window keeps a few blocks that it never frees and
   // unloads itself before a sanitizer build's leak check could name it; headless runs check our leaks.
   const scenario::Result run = scenario::play({.seconds = 0.5,
                                                .headless = false,
                                                .args = {"--window", "480x320"},
-                                               .wrapper = {"xvfb-run", "-a"},
+                                               .wrapper = {GLIMMORA_WITH_XVFB},
                                                .env = {"LSAN_OPTIONS=detect_leaks=0"}});
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_NE(run.trace.first("scene"), nullptr) << run.trace.dump();

@@ -78,7 +78,7 @@ struct Run {
   double seconds = 10;                    // --seconds; 0 leaves it out
   bool headless = true;
   std::vector<std::string> args = {};     // further flags, after the harness's own
-  std::vector<std::string> wrapper = {};  // command that runs the binary, such as {"xvfb-run", "-a"}
+  std::vector<std::string> wrapper = {};  // command that runs the binary, such as {"tests/support/with-xvfb"}
   std::vector<std::string> env = {};      // "NAME=value" entries that replace or add to the environment;
                                           // the run gets its own XDG_CONFIG_HOME unless this gives one
   double timeoutSeconds = 120;            // the run is killed (status 137) after this much real time
