@@ -21,8 +21,12 @@
 #include "engine/base/log.hpp"
 #include "engine/scene/director.hpp"
 #include "game/scenes/Activities.hpp"
+#include "game/foundation/LayerFactory.hpp"
+#include "game/foundation/loadAd.hpp"
 #include "game/scenes/GamePlaySceneSelection.hpp"
+#include "game/scenes/LevelUp.hpp"
 #include "game/scenes/MainMenu.hpp"
+#include "game/scenes/SceneParts.hpp"
 #include "in_process.hpp"
 #include "monkey.hpp"
 
@@ -94,6 +98,24 @@ class HangWatch {
   std::thread thread_;
 };
 
+// The level-complete popup as an activity leaves it, over a plain background, so
+// that its buttons (home, replay, next into the real activities) are played too.
+class LevelDone : public game::loadAd {
+ public:
+  static engine::Ptr<engine::Scene> createScene() { return game::createSceneWith<LevelDone>(); }
+  std::string_view className() const override { return "LevelDone"; }
+  bool init() {
+    game::addSprite(*this, {"scenes/selection/bg.png", "background", {480, 320}, 0});
+    return true;
+  }
+  void onEnterTransitionDidFinish() override {
+    loadAd::onEnterTransitionDidFinish();
+    engine::Ptr<game::LevelUp> popup = game::LevelUp::createLevelUp(nullptr, this, 1);
+    addChild(popup, 20);
+    popup->showLevel();
+  }
+};
+
 struct Start {
   const char* name;
   std::function<engine::Ptr<engine::Scene>()> scene;  // empty: the game's own start
@@ -108,6 +130,7 @@ const Start kStarts[] = {
     {"HandSpa", [] { return game::findActivity(2)->createScene(); }, 2},
     {"MakeUp", [] { return game::findActivity(3)->createScene(); }, 3},
     {"DressUp", [] { return game::findActivity(4)->createScene(); }, 4},
+    {"LevelDone", [] { return LevelDone::createScene(); }},
 };
 
 class MonkeyGame : public InProcessGame {
