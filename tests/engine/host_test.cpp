@@ -240,6 +240,9 @@ TEST(HostWindow, WithoutADisplayItSaysSoAndSuggestsHeadless) {
     SCOPED_TRACE(c.why);
     std::vector<std::string> env = c.env;
     env.push_back("SDL_VIDEODRIVER=");
+    // SDL's display probe leaves a block of the D-Bus library behind that a
+    // sanitizer build's leak check would name; headless runs check our leaks.
+    env.push_back("LSAN_OPTIONS=detect_leaks=0");
     const scenario::Result run = scenario::play({.seconds = 0.5, .headless = false, .env = env});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(has(run.err, "glimmora: cannot open a window: ")) << run.err;
