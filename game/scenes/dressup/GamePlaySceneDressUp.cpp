@@ -1,6 +1,7 @@
 #include "game/scenes/dressup/GamePlaySceneDressUp.hpp"
 
 #include <string>
+#include <vector>
 
 #include "engine/action/actions.hpp"
 #include "engine/render/texture.hpp"
@@ -147,6 +148,12 @@ bool GamePlaySceneDressUp::findParts(Node* root) {
 
 void GamePlaySceneDressUp::buildGrid() {
   Node* grid = gridNode.get();
+  // The thumbnails decode side by side while the grid is built.
+  std::vector<std::string> pictures;
+  for (int c = 0; c < categoryCount; ++c) {
+    for (int n = 0; n < pageCount * itemsPerPage; ++n) pictures.push_back(thumbnail(kDressUpCategories[c].target.folder, n));
+  }
+  TextureCache::instance().prefetch(pictures);
   for (int c = 0; c < categoryCount; ++c) {
     categoryFolders[c] = kDressUpCategories[c].target.folder;
     int n = 0;

@@ -1,10 +1,13 @@
 #include "game/scenes/makeup/MakeUpKit.hpp"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/action/actions.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/scenes/stage/RubProgress.hpp"
 #include "game/scenes/stage/StageHits.hpp"
@@ -93,6 +96,12 @@ bool MakeUpKit::build(loadAd& layer, Node* root, const std::array<Node*, kMakeUp
   grid->setLocalZOrder(3);
   pageNext_ = need(findNode(grid, "girdbtn1"));
   pagePrev_ = need(findNode(grid, "girdbtn2"));
+  // The thumbnails decode side by side while the grid is built.
+  std::vector<std::string> pictures;
+  for (int c = 0; c < kCategoryCount; ++c) {
+    for (int n = 0; n < kItemsPerCategory; ++n) pictures.push_back(itemPicture(c, n, true));
+  }
+  TextureCache::instance().prefetch(pictures);
   for (int c = 0; c < kCategoryCount; ++c) {
     for (int n = 0; n < kItemsPerCategory; ++n) {
       Ptr<Sprite> thumb = Sprite::create(itemPicture(c, n, true));
