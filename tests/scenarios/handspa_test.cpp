@@ -376,4 +376,52 @@ TEST_F(HandSpa, Screenshots) {
                            "handspa-polished.png", "handspa-level-complete.png"});
 }
 
+// The back key opens the exit panel, which closes the touch gate: the wax
+// brush held at that moment is let go at the next move, as a release would,
+// and offered again; the rub goes no further under the panel.
+TEST_F(HandSpa, TheExitPanelLetsGoOfTheHeldTool) {
+  std::vector<std::string> script = upTo("waxBlink");
+  script.push_back(text({"waxBlink", 0.3, rub("waxBrush", "dummy", 200)}));
+  script.push_back(R"({"wait":3,"key":"back"})");
+  script.push_back(R"({"wait":9,"quit":true})");
+  const scenario::Trace trace = playHandSpa(script, 120);
+  ASSERT_EQ(exitStatus(), 0) << trace.dump();
+  const double rubbing = firstTime(trace, "sound", "file", "sounds/tool/waxapply.mp3");
+  const double back = setTime(trace, "touchState", false);
+  ASSERT_GT(rubbing, 0) << trace.dump();
+  ASSERT_GT(back, rubbing);
+  const std::vector<const scenario::Event*> stops =
+      trace.where([&](const scenario::Event& e) { return e.kind() == "sound.stop" && e.t() >= back; });
+  ASSERT_FALSE(stops.empty()) << trace.dump();
+  EXPECT_LE(stops.front()->t() - back, 2 * kFrame) << "let go on the first move under the panel";
+  EXPECT_EQ(firstTime(trace, "sound", "file", kDone), -1);
+  const std::vector<double> offers = timesOf(trace, "anim", "name", "waxBlink");
+  ASSERT_EQ(offers.size(), 2u) << trace.dump();
+  EXPECT_NEAR(offers[1] - stops.front()->t(), 0.4, 0.05);
+}
+
+// In the binary, on a fresh installation: from the menu through the second
+// card into the salon, the wax box, and home.
+TEST(HandSpaScenario, TheSecondCardLeadsToTheSalonAndHomeBack) {
+  // The big banner answers a little after its picture has been let in.
+  const std::string cross =
+      R"({"after":{"ev":"set","key":"BigBannerload","value":true},"wait":2.5,"tap":"bannerNode/cross"})";
+  const scenario::Result run = scenario::play(
+      {.script = {tap(4.5, "cookiesOkButton"), tap(5.0, "play"), cross, R"({"wait":1.8,"tap":"select2"})",
+                  R"({"after":{"ev":"scene","name":"GamePlaySceneHandSpa"},"tap":[480,600]})", cross,
+                  R"({"after":{"ev":"anim","name":"waxIn"},"wait":2.2,"tap":"waxBox"})",
+                  R"({"after":{"ev":"anim","name":"waxBlink"},"wait":0.5,"tap":"homeButton"})",
+                  R"({"after":{"ev":"scene","name":"MainMenu"},"wait":0.5,"quit":true})"},
+       .seconds = 0});
+  ASSERT_EQ(run.status, 0) << run.err << run.trace.dump();
+  const scenario::Trace& trace = run.trace;
+  std::vector<std::string> scenes;
+  for (const scenario::Event* e : trace.all("scene")) scenes.push_back(e->str("name"));
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection",
+                                              "GamePlaySceneHandSpa", "MainMenu"}))
+      << trace.dump();
+  EXPECT_TRUE(trace.find("anim", "name", "waxRub"));
+  EXPECT_TRUE(trace.find("anim", "name", "eyeBlink"));
+}
+
 }  // namespace
