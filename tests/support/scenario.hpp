@@ -3,10 +3,12 @@
 // Plays the real glimmora binary under a script in a fresh data directory and
 // reads back its trace, for scenario tests.
 //
-//   const scenario::Result run = scenario::play({.script = {R"({"at":1,"tap":"play"})"},
-//                                                .seconds = 3});
+//   const scenario::Result run = scenario::play(
+//       {.script = {R"({"after":{"ev":"scene","name":"MainMenu"},"wait":0.6,"tap":"cookiesOkButton"})",
+//                   R"({"wait":0.5,"tap":"play"})"},
+//        .seconds = 8});
 //   ASSERT_EQ(run.status, 0) << run.err;
-//   EXPECT_TRUE(run.trace.find("scene", "name", "MainMenu"));
+//   EXPECT_TRUE(run.trace.find("scene", "name", "GamePlaySceneSelection"));
 
 #include <jansson.h>
 
