@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/threading.hpp"
 
 namespace engine {
 
 WorkerPool::WorkerPool(unsigned threads) {
+#if defined(__GLIBC__)
+  // Pictures decoded here are freed on the main thread. With its adaptive
+  // threshold glibc would soon carve such large blocks from each thread's own
+  // arena and keep them there once freed; at a fixed threshold they go back to
+  // the system, and memory stays what the live pictures take.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   for (unsigned i = 0; i < std::max(threads, 1u); ++i) threads_.emplace_back([this] { work(); });
 }
 
