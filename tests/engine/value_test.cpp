@@ -33,17 +33,28 @@ TEST(RefDictionary, IteratesInFirstSetOrderAndReplacesInPlace) {
 }
 
 // A bridge message can carry many keys: filling and reading a dictionary costs
-// time in proportion to its size.
-TEST(RefDictionary, ManyKeysCostLinearTime) {
-  constexpr int kKeys = 100000;
-  const auto begin = std::chrono::steady_clock::now();
+// time in proportion to its size (eight times the keys, eight to twenty times
+// the time, as the caches go; a linear search per key would take 64 and more).
+Ptr<RefDictionary> filled(int keys) {
   auto d = RefDictionary::create();
-  for (int i = 0; i < kKeys; ++i) d->set("key" + std::to_string(i), RefString::create(std::to_string(i)));
-  for (int i = 0; i < kKeys; i += 7) ASSERT_EQ(valueAs<RefString>(d->get("key" + std::to_string(i)))->text(), std::to_string(i));
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(500));
-  EXPECT_EQ(d->size(), std::size_t(kKeys));
-  EXPECT_EQ(d->begin()->key, "key0");
+  for (int i = 0; i < keys; ++i) d->set("key" + std::to_string(i), RefString::create(std::to_string(i)));
+  for (int i = 0; i < keys; i += 7) EXPECT_EQ(valueAs<RefString>(d->get("key" + std::to_string(i)))->text(), std::to_string(i));
+  return d;
+}
 
+TEST(RefDictionary, ManyKeysCostLinearTime) {
+  const auto timed = [](int keys) {
+    const auto begin = std::chrono::steady_clock::now();
+    filled(keys);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  };
+  timed(20000);  // warms the allocator
+  const double small = timed(20000), large = timed(160000);
+  EXPECT_LT(large, 40 * small) << small << " s for 20000 keys, " << large << " s for 160000";
+
+  auto d = filled(100000);
+  EXPECT_EQ(d->size(), 100000u);
+  EXPECT_EQ(d->begin()->key, "key0");
   // A removal keeps every later key where lookup finds it.
   EXPECT_TRUE(d->remove("key5"));
   EXPECT_EQ(valueAs<RefString>(d->get("key99999"))->text(), "99999");

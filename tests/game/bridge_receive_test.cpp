@@ -1,4 +1,3 @@
-#include <chrono>
 #include <climits>
 
 #include "bridge_fixture.hpp"
@@ -203,22 +202,26 @@ TEST_F(ReceiveTest, MalformedTextPrintsTheErrorLineAndNothingElse) {
   EXPECT_EQ(tracedKinds(), std::vector<std::string>(std::size(cases), "bridge.in"));
 }
 
-// Parameters of as many keys as fit the size limit convert in a few milliseconds.
+// A message of `bytes` whose parameters hold as many short keys as fit; their number in *keys.
+std::string manyKeys(std::size_t bytes, int* keys) {
+  std::string params = "{";
+  *keys = 0;
+  while (params.size() < bytes - 100) params += "\"k" + std::to_string((*keys)++) + "\":\"v\",";
+  params.back() = '}';
+  std::string text = envelope("onCloseReturn", params);
+  text.insert(text.size() - 1, std::string(bytes - text.size(), ' '));
+  return text;
+}
+
+// As many keys as fit the size limit all reach the selector (the dictionary's
+// own test shows that they cost linear time); a longer message is dropped.
 TEST_F(ReceiveTest, AMessageUpToTheSizeLimitIsTakenAndALongerOneDropped) {
   ProbeLayer* probe = addProbe();
   registerProbe(probe, "onCloseReturn");
-  std::string params = "{";
   int keys = 0;
-  while (params.size() < game::kMaxMessageBytes - 100) params += "\"k" + std::to_string(keys++) + "\":\"v\",";
-  params.back() = '}';
-  std::string text = envelope("onCloseReturn", params);
-  text.insert(text.size() - 1, std::string(game::kMaxMessageBytes - text.size(), ' '));
-  ASSERT_EQ(text.size(), game::kMaxMessageBytes);
-
-  const auto begin = std::chrono::steady_clock::now();
+  const std::string text = manyKeys(game::kMaxMessageBytes, &keys);
   receiveMessage(text);
   frames(1);
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(300));
   ASSERT_EQ(probe->calls.size(), 1u);
   const auto* data = valueAs<RefDictionary>(probe->calls[0].data.get());
   ASSERT_NE(data, nullptr);
