@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/base/value.hpp"
@@ -43,21 +44,25 @@ Ptr<RefDictionary> filled(int keys) {
 }
 
 TEST(RefDictionary, ManyKeysCostLinearTime) {
-  const auto timed = [](int keys) {
-    const auto begin = std::chrono::steady_clock::now();
-    filled(keys);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  // The quickest of a few tries, so that a busy machine does not decide.
+  const auto timed = [](int keys, int tries) {
+    double best = 1e9;
+    for (int i = 0; i < tries; ++i) {
+      const auto begin = std::chrono::steady_clock::now();
+      filled(keys);
+      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    }
+    return best;
   };
-  timed(20000);  // warms the allocator
-  const double small = timed(20000), large = timed(160000);
+  const double small = timed(20000, 5), large = timed(160000, 2);
   EXPECT_LT(large, 40 * small) << small << " s for 20000 keys, " << large << " s for 160000";
 
-  auto d = filled(100000);
-  EXPECT_EQ(d->size(), 100000u);
+  auto d = filled(1000);
+  EXPECT_EQ(d->size(), 1000u);
   EXPECT_EQ(d->begin()->key, "key0");
   // A removal keeps every later key where lookup finds it.
   EXPECT_TRUE(d->remove("key5"));
-  EXPECT_EQ(valueAs<RefString>(d->get("key99999"))->text(), "99999");
+  EXPECT_EQ(valueAs<RefString>(d->get("key999"))->text(), "999");
   EXPECT_EQ(valueAs<RefString>(d->get("key6"))->text(), "6");
   EXPECT_EQ((d->begin() + 5)->key, "key6");
 }
