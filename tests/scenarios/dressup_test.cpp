@@ -294,9 +294,7 @@ TEST_F(DressUp, HomeLeadsToTheMenuOnceAndTheHiddenNextNever) {
   ASSERT_NE(pointer, nullptr) << trace.dump();
   EXPECT_EQ(pointer->number("value"), 2);
   EXPECT_NEAR(pointer->t(), kReady + 0.3, 0.04);
-  std::vector<std::string> scenes;
-  for (const scenario::Event* e : trace.all("scene")) scenes.push_back(e->str("name"));
-  EXPECT_EQ(scenes, (std::vector<std::string>{"GamePlaySceneDressUp", "MainMenu"}));
+  EXPECT_EQ(sceneNames(trace), (std::vector<std::string>{"GamePlaySceneDressUp", "MainMenu"}));
 }
 
 // Girl 1 in a crown, an outfit, rain boots and a bracelet, with the outfits
@@ -390,14 +388,11 @@ TEST(DressUpPictures, EveryItemHasAllItsPictures) {
 // In the binary, on a fresh installation: from the menu through the selection
 // scene's dress-up card, a cap for girl 1, and home.
 TEST(DressUpScenario, TheFourthCardLeadsToTheDressUpAndHomeBack) {
-  // The big banner answers a little after its picture has been let in.
-  const std::string cross =
-      R"({"after":{"ev":"set","key":"BigBannerload","value":true},"wait":2.5,"tap":"bannerNode/cross"})";
   const scenario::Result run = scenario::play(
-      {.script = {tap(4.5, "cookiesOkButton"), tap(5.0, "play"), cross, R"({"wait":1.8,"tap":"select4"})",
+      {.script = {tap(4.5, "cookiesOkButton"), tap(5.0, "play"), kBannerCross, R"({"wait":1.8,"tap":"select4"})",
                   // A tap the dress-up refuses while its banner is up; the next
                   // line then waits for the dress-up's own banner.
-                  R"({"after":{"ev":"scene","name":"GamePlaySceneDressUp"},"tap":[480,600]})", cross,
+                  R"({"after":{"ev":"scene","name":"GamePlaySceneDressUp"},"tap":[480,600]})", kBannerCross,
                   R"({"after":{"ev":"anim","name":"btnIn"},"wait":1.0,"tap":"btn2"})",
                   R"({"wait":0.3,"drag":{"from":"thumb2","to":"rect","moves":12}})",
                   R"({"after":{"ev":"anim","name":"anim"},"wait":1.0,"tap":"homeButton"})",
@@ -405,9 +400,7 @@ TEST(DressUpScenario, TheFourthCardLeadsToTheDressUpAndHomeBack) {
        .seconds = 0});
   ASSERT_EQ(run.status, 0) << run.err << run.trace.dump();
   const scenario::Trace& trace = run.trace;
-  std::vector<std::string> scenes;
-  for (const scenario::Event* e : trace.all("scene")) scenes.push_back(e->str("name"));
-  EXPECT_EQ(scenes, (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection",
+  EXPECT_EQ(sceneNames(trace), (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection",
                                               "GamePlaySceneDressUp", "MainMenu"}))
       << trace.dump();
   const scenario::Event* cap = trace.find("texture", "node", "cap");

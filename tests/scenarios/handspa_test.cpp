@@ -357,10 +357,8 @@ TEST_F(HandSpa, Screenshots) {
       {15, R"({"wait":3.5,"screenshot":"handspa-lotion.png"})"},
       {20, R"({"after":{"ev":"sound","file":"sounds/completion.mp3"},"wait":0.8,"screenshot":"handspa-polished.png"})"},
   };
-  // The big banner is closed by its cross (it answers at its first look at
-  // "BigBannerload" after that is set, within 2 s), so that it is gone from the pictures.
-  std::vector<std::string> script = {
-      R"({"after":{"ev":"set","key":"BigBannerload","value":true},"wait":2.5,"tap":"bannerNode/cross"})"};
+  // The big banner is closed by its cross, so that it is gone from the pictures.
+  std::vector<std::string> script = {kBannerCross};
   for (std::size_t i = 0; i < kEveryStage.size(); ++i) {
     script.push_back(text(kEveryStage[i]));
     for (const Shot& shot : shots) {
@@ -403,21 +401,16 @@ TEST_F(HandSpa, TheExitPanelLetsGoOfTheHeldTool) {
 // In the binary, on a fresh installation: from the menu through the second
 // card into the salon, the wax box, and home.
 TEST(HandSpaScenario, TheSecondCardLeadsToTheSalonAndHomeBack) {
-  // The big banner answers a little after its picture has been let in.
-  const std::string cross =
-      R"({"after":{"ev":"set","key":"BigBannerload","value":true},"wait":2.5,"tap":"bannerNode/cross"})";
   const scenario::Result run = scenario::play(
-      {.script = {tap(4.5, "cookiesOkButton"), tap(5.0, "play"), cross, R"({"wait":1.8,"tap":"select2"})",
-                  R"({"after":{"ev":"scene","name":"GamePlaySceneHandSpa"},"tap":[480,600]})", cross,
+      {.script = {tap(4.5, "cookiesOkButton"), tap(5.0, "play"), kBannerCross, R"({"wait":1.8,"tap":"select2"})",
+                  R"({"after":{"ev":"scene","name":"GamePlaySceneHandSpa"},"tap":[480,600]})", kBannerCross,
                   R"({"after":{"ev":"anim","name":"waxIn"},"wait":2.2,"tap":"waxBox"})",
                   R"({"after":{"ev":"anim","name":"waxBlink"},"wait":0.5,"tap":"homeButton"})",
                   R"({"after":{"ev":"scene","name":"MainMenu"},"wait":0.5,"quit":true})"},
        .seconds = 0});
   ASSERT_EQ(run.status, 0) << run.err << run.trace.dump();
   const scenario::Trace& trace = run.trace;
-  std::vector<std::string> scenes;
-  for (const scenario::Event* e : trace.all("scene")) scenes.push_back(e->str("name"));
-  EXPECT_EQ(scenes, (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection",
+  EXPECT_EQ(sceneNames(trace), (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection",
                                               "GamePlaySceneHandSpa", "MainMenu"}))
       << trace.dump();
   EXPECT_TRUE(trace.find("anim", "name", "waxRub"));

@@ -351,11 +351,9 @@ TEST_F(MakeUpPlay, Screenshots) {
 // In the binary, on a fresh installation: from the menu through the selection
 // scene's make-up card, a lip colour rubbed in, a photo, and next to the dress-up.
 TEST(MakeUpScenario, TheThirdCardLeadsToTheMakeUpAndNextToTheDressUp) {
-  const std::string cross =
-      R"({"after":{"ev":"set","key":"BigBannerload","value":true},"wait":2.5,"tap":"bannerNode/cross"})";
   const scenario::Result run = scenario::play(
-      {.script = {tap(4.5, "cookiesOkButton"), tap(5.0, "play"), cross, R"({"wait":1.8,"tap":"select3"})",
-                  R"({"after":{"ev":"scene","name":"GamePlaySceneMakeUp"},"tap":[480,600]})", cross,
+      {.script = {tap(4.5, "cookiesOkButton"), tap(5.0, "play"), kBannerCross, R"({"wait":1.8,"tap":"select3"})",
+                  R"({"after":{"ev":"scene","name":"GamePlaySceneMakeUp"},"tap":[480,600]})", kBannerCross,
                   R"({"after":{"ev":"anim","name":"buttonIn"},"tap":"btn3"})", R"({"wait":0.3,"tap":"thumb2"})",
                   R"({"wait":1.0,"rub":{"from":"rootNode/lipstick","on":"lipsBone/lips","moves":120}})",
                   R"({"after":{"ev":"sound","file":"sounds/completion.mp3"},"wait":0.5,"tap":"cameraButton"})",
@@ -364,9 +362,7 @@ TEST(MakeUpScenario, TheThirdCardLeadsToTheMakeUpAndNextToTheDressUp) {
        .seconds = 0});
   ASSERT_EQ(run.status, 0) << run.err << run.trace.dump();
   const scenario::Trace& trace = run.trace;
-  std::vector<std::string> scenes;
-  for (const scenario::Event* e : trace.all("scene")) scenes.push_back(e->str("name"));
-  EXPECT_EQ(scenes, (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection",
+  EXPECT_EQ(sceneNames(trace), (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection",
                                               "GamePlaySceneMakeUp", "GamePlaySceneDressUp"}))
       << trace.dump();
   const scenario::Event* lips = trace.find("texture", "node", "lips1");

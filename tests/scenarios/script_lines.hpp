@@ -31,6 +31,18 @@ inline std::string tapAt(double at, double x, double y) {
   return line;
 }
 
+// Taps the big banner's cross once it answers: its first look at "BigBannerload"
+// after that has been set, within 2 s.
+inline const std::string kBannerCross =
+    R"({"after":{"ev":"set","key":"BigBannerload","value":true},"wait":2.5,"tap":"bannerNode/cross"})";
+
+// The scenes entered, in order.
+inline std::vector<std::string> sceneNames(const scenario::Trace& trace) {
+  std::vector<std::string> names;
+  for (const scenario::Event* e : trace.all("scene")) names.push_back(e->str("name"));
+  return names;
+}
+
 // Times of the events of this kind whose field reads value, in order.
 inline std::vector<double> timesOf(const scenario::Trace& trace, std::string_view kind, const char* field,
                                    std::string_view value) {
