@@ -357,7 +357,8 @@ TEST_F(HandSpa, Screenshots) {
       {15, R"({"wait":3.5,"screenshot":"handspa-lotion.png"})"},
       {20, R"({"after":{"ev":"sound","file":"sounds/completion.mp3"},"wait":0.8,"screenshot":"handspa-polished.png"})"},
   };
-  // The big banner is closed by its cross, so that it is gone from the pictures.
+  // After the game's start-up, so that the sound is on as a player finds it; the
+  // big banner is closed by its cross, so that it is gone from the pictures.
   std::vector<std::string> script = {kBannerCross};
   for (std::size_t i = 0; i < kEveryStage.size(); ++i) {
     script.push_back(text(kEveryStage[i]));
@@ -368,7 +369,8 @@ TEST_F(HandSpa, Screenshots) {
   script.push_back(R"({"after":{"ev":"popup","name":"LevelUp"},"wait":2.5,"screenshot":"handspa-level-complete.png"})");
   script.push_back(R"({"wait":0.5,"quit":true})");
   const scenario::Trace trace =
-      play({.firstScene = &game::GamePlaySceneHandSpa::createScene, .script = script, .seconds = 400});
+      play({.firstScene = &game::GamePlaySceneHandSpa::createScene, .script = script, .seconds = 400,
+            .afterStartUp = true});
   ASSERT_EQ(exitStatus(), 0) << trace.dump();
   checkScreenshots(trace, {"handspa-salon.png", "handspa-strip.png", "handspa-mask.png", "handspa-lotion.png",
                            "handspa-polished.png", "handspa-level-complete.png"});
