@@ -3,6 +3,7 @@
 #include "engine/render/frame_renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
+#include "game/scenes/SceneFurniture.hpp"
 
 namespace game {
 
@@ -34,7 +35,7 @@ void takePhoto(loadAd& scene, const std::vector<PhotoHidden>& hidden, std::funct
       [owner, restore = std::move(restore), onScreenShot = std::move(onScreenShot)](bool ok, const std::string&) {
         loadAd* layer = owner.get();
         if (!layer) return;
-        Animations::enableSceneTouch();
+        reopenSceneTouch(*layer);
         for (const Restore& entry : restore) {
           if (Node* node = entry.node.get(); node && entry.show) node->setVisible(true);
         }

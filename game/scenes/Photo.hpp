@@ -23,7 +23,8 @@ struct PhotoHidden {
 // (its sound button is hidden too); hidden lists its own buttons and overlays.
 // Scene touch is off from the call until the capture has been written (or has
 // failed), on the frame after the next drawn one. Then the nodes and the sound
-// button come back, touch is on again, and "savePhoto" goes to the host side if
+// button come back, touch is on again (unless the exit panel has come up
+// meanwhile), and "savePhoto" goes to the host side if
 // the picture was written; onScreenShot, if given, runs last with the outcome.
 // Nothing runs once scene is gone.
 void takePhoto(loadAd& scene, const std::vector<PhotoHidden>& hidden,

@@ -29,6 +29,11 @@ exitMenu* addExitDialog(loadAd& layer) {
   return dialog.get();
 }
 
+void reopenSceneTouch(loadAd& layer) {
+  const auto* dialog = dynamic_cast<const exitMenu*>(layer.getChildByName("exitDialog"));
+  if (!dialog || !dialog->isPanelOpen()) Animations::enableSceneTouch();
+}
+
 void putUpEntryPopups(loadAd& layer, const std::function<void()>& loadBigBanner) {
   layer.loadInterAd(&layer, nullptr);
   if (Ptr<BigBannerPromotion> banner = BigBannerPromotion::createBigBannerPromotion(nullptr, &layer)) {

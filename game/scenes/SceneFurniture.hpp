@@ -23,6 +23,11 @@ engine::ParticleSystem* addFingerTrail(engine::Node& layer);
 // null when it cannot be built.
 exitMenu* addExitDialog(loadAd& layer);
 
+// Opens the touch gate again after something the scene did with it shut, unless
+// the exit panel of layer's exit dialog is up: the panel keeps the gate shut
+// until it closes.
+void reopenSceneTouch(loadAd& layer);
+
 // What an activity puts up as it is entered: the interstitial's loading screen,
 // the big banner (z order 4), then loadBigBanner, the scene's wait for the
 // banner to close, and the exit dialog.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/event/event_dispatcher.hpp"
 #include "engine/files/file_utils.hpp"
 #include "engine/nodes/menu.hpp"
 #include "engine/render/image.hpp"
@@ -15,6 +16,7 @@
 #include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/loadAd.hpp"
 #include "game/promotion/PopupParts.hpp"
+#include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "in_process.hpp"
 #include "script_lines.hpp"
@@ -41,16 +43,23 @@ class CameraStandIn : public game::loadAd {
       if (!isSceneTouchEnable() || !game::isInside(camera.get(), touch)) return false;
       game::takePhoto(*this, {{camera.get()}, {home.get()}, {hint.get(), false}},
                       [this](bool) { background->setImage(kSecondLook); });
+      // As if the back key came while the photo was being written.
+      if (backDuringPhoto) {
+        engine::Director::instance().eventDispatcher().keyPressed(engine::KeyCode::Back);
+        engine::Director::instance().eventDispatcher().keyReleased(engine::KeyCode::Back);
+      }
       return false;
     });
     return true;
   }
   void onEnter() override {
     addSoundButton(35, 35, this);
+    game::addExitDialog(*this);
     loadAd::onEnter();
   }
 
   engine::Weak<engine::Sprite> background, camera, home, hint;
+  static inline bool backDuringPhoto = false;
 };
 
 class PhotoTest : public InProcessGame {
@@ -141,6 +150,28 @@ TEST_F(PhotoTest, AFailedCaptureSendsNothingAndGivesEverythingBack) {
   EXPECT_TRUE(scene->camera->isVisible());
   EXPECT_TRUE(scene->home->isVisible());
   EXPECT_TRUE(engine::findNode(scene, "soundMenu")->isVisible());
+}
+
+// The back key during a capture puts up the exit panel, which keeps scene
+// touches shut: the photo's end must not open them under the panel.
+TEST_F(PhotoTest, ThePhotoLeavesTouchesShutUnderAnExitPanelThatCameUpMeanwhile) {
+  CameraStandIn::backDuringPhoto = true;
+  const scenario::Trace trace = play({.firstScene = &CameraStandIn::createScene,
+                                      .script = {tap(1.0, "cameraButton"), R"({"at":2.0,"key":"back"})"},
+                                      .seconds = 3.0});
+  ASSERT_EQ(trace.all("capture").size(), 1u) << trace.dump();
+  const double captured = trace.all("capture").front()->t();
+  std::vector<std::pair<double, bool>> gate;
+  for (const scenario::Event* e : trace.all("set")) {
+    if (e->str("key") == "touchState") gate.emplace_back(e->t(), e->boolean("value"));
+  }
+  for (const auto& [t, open] : gate) {
+    if (t >= captured && t < 2.0) EXPECT_FALSE(open) << "touches opened under the exit panel at " << t;
+  }
+  ASSERT_FALSE(gate.empty());
+  EXPECT_TRUE(gate.back().second) << "closing the panel gives touches back";
+  EXPECT_GE(gate.back().first, 2.5 - 0.05);
+  CameraStandIn::backDuringPhoto = false;
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ void GamePlaySceneDressUp::onEnter() {
   }
   loadBigBanner();
   loadAd::onEnter();
-  exitDialog = addExitDialog(*this);
+  addExitDialog(*this);
 }
 
 void GamePlaySceneDressUp::onEnterTransitionDidFinish() {
@@ -305,7 +305,7 @@ void GamePlaySceneDressUp::perform(const Cue& cue) {
       disableSceneTouch();
       break;
     case dressup::kOpenGate:
-      if (exitMenu* dialog = exitDialog.get(); !dialog || !dialog->isPanelOpen()) enableSceneTouch();
+      reopenSceneTouch(*this);
       break;
     default:
       break;

@@ -70,7 +70,6 @@ class GamePlaySceneDressUp : public loadAd {
   engine::Weak<engine::Node> moreGamesButton;
   engine::Weak<engine::Node> cloudsNode;
   engine::Weak<engine::Node> buttonBar;
-  engine::Weak<exitMenu> exitDialog;
   bool popupOpen = false;
   engine::Weak<engine::ParticleSystem> moveParticle;
   engine::Weak<engine::ParticleSystem> applyParticle;
