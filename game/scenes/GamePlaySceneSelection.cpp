@@ -4,7 +4,6 @@
 
 #include "engine/action/actions.hpp"
 #include "engine/event/event_dispatcher.hpp"
-#include "engine/render/texture.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/SettingsKeys.hpp"
@@ -32,11 +31,8 @@ constexpr const char* kClick = "sounds/selection.mp3";
 Ptr<Scene> GamePlaySceneSelection::createScene() { return createSceneWith<GamePlaySceneSelection>(); }
 
 bool GamePlaySceneSelection::init() {
-  TextureCache::instance().removeAllTextures();
-  listenToAcceleration(*this);
-  listenToSceneTouches(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
-                               .moved = [this](const Touch& t) { touchMoved(t); },
-                               .ended = [this](const Touch& t) { touchEnded(t); }});
+  prepareSceneLayer(*this, &GamePlaySceneSelection::touchBegan, &GamePlaySceneSelection::touchMoved,
+                    &GamePlaySceneSelection::touchEnded);
 
   const ScenePart scene = addSceneFile(this, kSceneFile, "rootNode", 0);
   Node* root = scene.node.get();

@@ -1,6 +1,7 @@
 #include "game/scenes/SceneInput.hpp"
 
 #include "engine/event/event_dispatcher.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/sensor/accelerometer.hpp"
 
@@ -22,6 +23,12 @@ void listenToAcceleration(Node& layer) {
   Accelerometer::instance().setEnabled(true);
   Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(
       AccelerationListener::create([](const Acceleration&) {}), &layer);
+}
+
+void prepareSceneLayer(Node& layer, SceneTouch handlers) {
+  TextureCache::instance().removeAllTextures();
+  listenToAcceleration(layer);
+  listenToSceneTouches(layer, std::move(handlers));
 }
 
 }  // namespace game

@@ -57,11 +57,8 @@ std::string thumbnail(std::string_view folder, int item) {
 Ptr<Scene> GamePlaySceneDressUp::createScene() { return createSceneWith<GamePlaySceneDressUp>(); }
 
 bool GamePlaySceneDressUp::init() {
-  TextureCache::instance().removeAllTextures();
-  listenToAcceleration(*this);
-  listenToSceneTouches(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
-                               .moved = [this](const Touch& t) { touchMoved(t); },
-                               .ended = [this](const Touch& t) { touchEnded(t); }});
+  prepareSceneLayer(*this, &GamePlaySceneDressUp::touchBegan, &GamePlaySceneDressUp::touchMoved,
+                    &GamePlaySceneDressUp::touchEnded);
   write(keys::handOnScene, 2);
   desk.attach(*this, *this, [this](const Cue& cue) { perform(cue); });
 

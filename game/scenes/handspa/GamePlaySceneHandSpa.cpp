@@ -5,7 +5,6 @@
 #include "engine/action/actions.hpp"
 #include "engine/base/log.hpp"
 #include "engine/event/event_dispatcher.hpp"
-#include "engine/render/texture.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/LayerFactory.hpp"
@@ -93,13 +92,10 @@ Ptr<Scene> GamePlaySceneHandSpa::createScene() {
 }
 
 bool GamePlaySceneHandSpa::init(PhysicsWorld& world) {
-  TextureCache::instance().removeAllTextures();
+  prepareSceneLayer(*this, &GamePlaySceneHandSpa::touchBegan, &GamePlaySceneHandSpa::touchMoved,
+                    &GamePlaySceneHandSpa::touchEnded);
   popupOpen = false;
   setPhyWorld(world);
-  listenToAcceleration(*this);
-  listenToSceneTouches(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
-                               .moved = [this](const Touch& t) { touchMoved(t); },
-                               .ended = [this](const Touch& t) { touchEnded(t); }});
   desk.attach(*this, *this, [this](const Cue& cue) { performCue(cue); });
   desk.cast().add("burstParticle", addParticles(*this, "particles/karaAndFluffy.plist", "burstParticle", 5));
   moveParticle = addFingerTrail(*this);

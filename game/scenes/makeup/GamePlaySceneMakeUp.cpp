@@ -7,7 +7,6 @@
 #include "engine/event/event_dispatcher.hpp"
 #include "engine/nodes/particle_system.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "engine/render/texture.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/LayerFactory.hpp"
@@ -40,13 +39,10 @@ constexpr int kPanelOutFrame = 180;
 Ptr<Scene> GamePlaySceneMakeUp::createScene() { return createPhysicsSceneWith<GamePlaySceneMakeUp>(); }
 
 bool GamePlaySceneMakeUp::init(PhysicsWorld& world) {
-  TextureCache::instance().removeAllTextures();
+  prepareSceneLayer(*this, &GamePlaySceneMakeUp::touchBegan, &GamePlaySceneMakeUp::touchMoved,
+                    &GamePlaySceneMakeUp::touchEnded);
   popupOpen = false;
   addScreenBorder(*this, world);
-  listenToAcceleration(*this);
-  listenToSceneTouches(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
-                               .moved = [this](const Touch& t) { touchMoved(t); },
-                               .ended = [this](const Touch& t) { touchEnded(t); }});
 
   const ScenePart scene = addSceneFile(this, "MakeUp.csb", "rootNode", 0);
   Node* root = scene.node.get();

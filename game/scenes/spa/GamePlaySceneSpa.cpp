@@ -5,7 +5,6 @@
 
 #include "engine/action/actions.hpp"
 #include "engine/base/log.hpp"
-#include "engine/render/texture.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/promotion/BigBannerPromotion.hpp"
@@ -58,13 +57,9 @@ Ptr<Scene> GamePlaySceneSpa::createScene() {
 GamePlaySceneSpa::GamePlaySceneSpa() : desk(spa::stages(), spa::kRules) {}
 
 bool GamePlaySceneSpa::init(PhysicsWorld& world) {
-  TextureCache::instance().removeAllTextures();
+  prepareSceneLayer(*this, &GamePlaySceneSpa::touchBegan, &GamePlaySceneSpa::touchMoved, &GamePlaySceneSpa::touchEnded);
   popupOpen = false;
   setPhyWorld(world);
-  listenToAcceleration(*this);
-  listenToSceneTouches(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
-                               .moved = [this](const Touch& t) { touchMoved(t); },
-                               .ended = [this](const Touch& t) { touchEnded(t); }});
   desk.attach(*this, *this, [this](const Cue& cue) { performCue(cue); });
   if (!lookUpNodes()) return false;
   LoadButton();
