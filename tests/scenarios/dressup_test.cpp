@@ -386,8 +386,9 @@ TEST(DressUpPictures, EveryItemHasAllItsPictures) {
 }
 
 // In the binary, on a fresh installation: from the menu through the selection
-// scene's dress-up card, a cap for girl 1, and home.
-TEST(DressUpScenario, TheFourthCardLeadsToTheDressUpAndHomeBack) {
+// scene's dress-up card, a cap for girl 1, and home to a menu whose play button
+// answers (the menu's listeners outlive the dress-up's leaving).
+TEST(DressUpScenario, TheFourthCardLeadsToTheDressUpAndHomeBackToAMenuThatPlays) {
   const scenario::Result run = scenario::play(
       {.script = {tap(4.5, "cookiesOkButton"), tap(5.0, "play"), kBannerCross, R"({"wait":1.8,"tap":"select4"})",
                   // A tap the dress-up refuses while its banner is up; the next
@@ -396,12 +397,13 @@ TEST(DressUpScenario, TheFourthCardLeadsToTheDressUpAndHomeBack) {
                   R"({"after":{"ev":"anim","name":"btnIn"},"wait":1.0,"tap":"btn2"})",
                   R"({"wait":0.3,"drag":{"from":"thumb2","to":"rect","moves":12}})",
                   R"({"after":{"ev":"anim","name":"anim"},"wait":1.0,"tap":"homeButton"})",
-                  R"({"after":{"ev":"scene","name":"MainMenu"},"wait":0.5,"quit":true})"},
+                  R"({"after":{"ev":"scene","name":"MainMenu"},"wait":4.0,"tap":"play"})",
+                  R"({"after":{"ev":"scene","name":"GamePlaySceneSelection"},"within":3,"wait":0.5,"quit":true})"},
        .seconds = 0});
   ASSERT_EQ(run.status, 0) << run.err << run.trace.dump();
   const scenario::Trace& trace = run.trace;
   EXPECT_EQ(sceneNames(trace), (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection",
-                                              "GamePlaySceneDressUp", "MainMenu"}))
+                                              "GamePlaySceneDressUp", "MainMenu", "GamePlaySceneSelection"}))
       << trace.dump();
   const scenario::Event* cap = trace.find("texture", "node", "cap");
   ASSERT_NE(cap, nullptr);

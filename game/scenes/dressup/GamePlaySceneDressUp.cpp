@@ -223,11 +223,11 @@ bool GamePlaySceneDressUp::routeTouch(const Touch& touch, Vec2 point) {
   }
   if (buttonHit(homeButton.get(), point)) {
     write(keys::HandPointerPosition, 2);
-    leaveFor(MainMenu::createScene());
+    leaveFor(&MainMenu::createScene);
     return false;
   }
   if (buttonHit(nextButton.get(), point)) {
-    leaveFor(createScene());
+    leaveFor(&GamePlaySceneDressUp::createScene);
     return false;
   }
   for (int g = 0; g < 2; ++g) {
@@ -381,9 +381,10 @@ void GamePlaySceneDressUp::openMoreGames() {
   openMoreApps(*this, [this] { moreappCheck(); });
 }
 
-void GamePlaySceneDressUp::leaveFor(Ptr<Scene> scene) {
+void GamePlaySceneDressUp::leaveFor(Ptr<Scene> (*createNext)()) {
   leaveActivity(*this, *this, desk);
-  runScene(std::move(scene));
+  // Built only now: its listeners would go with the ones just removed.
+  runScene(createNext());
 }
 
 void GamePlaySceneDressUp::stopTrail() {

@@ -47,8 +47,8 @@ class GamePlaySceneDressUp : public loadAd {
   bool findParts(engine::Node* root);
   void buildGrid();
   void openMoreGames();
-  // Stops everything the scene does and runs scene, once.
-  void leaveFor(engine::Ptr<engine::Scene> scene);
+  // Stops everything the scene does, then builds the next scene and runs it, once.
+  void leaveFor(engine::Ptr<engine::Scene> (*createNext)());
   void switchGirl(int button);
   void takePhoto();
   // Category tap, paging and item pick.
