@@ -23,7 +23,7 @@ using namespace engine;
 
 constexpr int kGroup = 100;  // nodes per branch, so that the tree has depth
 
-std::string nodeName(int i) { return "n" + std::to_string(i); }
+std::string nodeName(int i) { return std::string("n").append(std::to_string(i)); }
 
 // Nodes n0 .. n(count-1) in branches of kGroup below root.
 Ptr<Node> tree(int count) {

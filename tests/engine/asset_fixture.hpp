@@ -37,7 +37,10 @@ class AssetTest : public DirectorTest {
   // A picture of one colour, written as a real PNG under the asset folder.
   void writePng(const std::string& name, int width, int height, engine::Color colour = {}) {
     engine::Image image{width, height, {}};
-    for (int i = 0; i < width * height; ++i) image.rgba.insert(image.rgba.end(), {colour.r, colour.g, colour.b, colour.a});
+    image.rgba.reserve(std::size_t(width) * height * 4);
+    for (int i = 0; i < width * height; ++i) {
+      for (std::uint8_t channel : {colour.r, colour.g, colour.b, colour.a}) image.rgba.push_back(channel);
+    }
     std::filesystem::create_directories((root / name).parent_path());
     ASSERT_TRUE(engine::savePng(image, (root / name).string()));
   }

@@ -133,7 +133,7 @@ TEST_F(SceneLoaderTest, PicturesDecodedAheadMatchThoseDecodedOnTheSpot) {
   const std::string err = ::testing::internal::GetCapturedStderr();
   ASSERT_TRUE(tree);
   for (int i = 0; i < 12; ++i) {
-    auto* sprite = nodeAs<Sprite>(tree->getChildByName("s" + std::to_string(i)));
+    auto* sprite = nodeAs<Sprite>(tree->getChildByName(std::string("s").append(std::to_string(i))));
     ASSERT_TRUE(sprite && sprite->texture()) << i;
     EXPECT_EQ(sprite->contentSize(), (Size{4.0 + i, 20.0 - i})) << i;
     EXPECT_EQ(sprite->texture()->image().rgba.size(), std::size_t(4 + i) * (20 - i) * 4) << i;

@@ -142,7 +142,9 @@ TEST_P(DressUpCategory, ADroppedItemFliesOnAndChangesEveryPartOfIt) {
     const std::string file = std::string(changed.folder) + picture;
     EXPECT_TRUE(sameTimes(timesOf(trace, "texture", "file", file), {landed})) << file;
     const scenario::Event* swap = trace.find("texture", "file", file);
-    if (swap) EXPECT_EQ(swap->str("node"), lastName(changed.chain));
+    if (swap) {
+      EXPECT_EQ(swap->str("node"), lastName(changed.chain));
+    }
     const engine::Sprite* sprite = part(row.girl, changed.chain);
     ASSERT_NE(sprite, nullptr) << changed.chain;
     EXPECT_TRUE(sprite->isVisible()) << changed.chain;

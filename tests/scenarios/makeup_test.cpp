@@ -300,7 +300,9 @@ TEST_F(MakeUpPlay, HomeLeavesForTheMenuAndNothingOfTheSceneRunsAfter) {
   // The item in flight never lands, and no scene timeline starts again.
   EXPECT_TRUE(timesOf(trace, "sound", "file", "sounds/DressUpselection.mp3").empty());
   for (const scenario::Event* e : trace.all("anim")) {
-    if (e->t() > 3.0) EXPECT_EQ(e->str("file").rfind("MakeUp", 0), std::string::npos) << e->str("file");
+    if (e->t() > 3.0) {
+      EXPECT_EQ(e->str("file").rfind("MakeUp", 0), std::string::npos) << e->str("file");
+    }
   }
 }
 

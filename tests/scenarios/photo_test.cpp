@@ -166,7 +166,9 @@ TEST_F(PhotoTest, ThePhotoLeavesTouchesShutUnderAnExitPanelThatCameUpMeanwhile) 
     if (e->str("key") == "touchState") gate.emplace_back(e->t(), e->boolean("value"));
   }
   for (const auto& [t, open] : gate) {
-    if (t >= captured && t < 2.0) EXPECT_FALSE(open) << "touches opened under the exit panel at " << t;
+    if (t >= captured && t < 2.0) {
+      EXPECT_FALSE(open) << "touches opened under the exit panel at " << t;
+    }
   }
   ASSERT_FALSE(gate.empty());
   EXPECT_TRUE(gate.back().second) << "closing the panel gives touches back";

@@ -36,7 +36,8 @@ std::string member(std::string_view name, int i) { return std::string(name) + "[
 Node* childAt(Node* from, std::initializer_list<std::string_view> path) {
   std::string walked;
   for (std::string_view name : path) {
-    walked += walked.empty() ? std::string(name) : "/" + std::string(name);
+    if (!walked.empty()) walked += '/';
+    walked += name;
     from = from ? from->getChildByName(name) : nullptr;
     if (!from) {
       logError("spa", "node not found: " + walked);
