@@ -1,6 +1,9 @@
 #include <SDL.h>
 
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include "engine/app/window.hpp"
 #include "engine/base/log.hpp"
@@ -39,7 +42,11 @@ class SdlFrameRenderer final : public FrameRenderer {
     if (!captures.empty()) frame = readBack();
     SDL_RenderPresent(target_);
     if (!captures.empty()) {
-      capture::startWriting(std::move(captures), [frame = std::move(frame)] { return toRgba(frame); });
+      capture::startWriting(std::move(captures), [frame = std::move(frame), spares = spares_]() mutable {
+        std::optional<Image> image = toRgba(frame);
+        if (frame) spares->give(std::move(frame->bytes));
+        return image;
+      });
     }
   }
 
@@ -50,6 +57,27 @@ class SdlFrameRenderer final : public FrameRenderer {
   void setOverlay(std::function<void(Renderer&)> draw) override { overlay_ = std::move(draw); }
 
  private:
+  // Read-back buffers that the writer hands back when it is done with them, so
+  // that a frame with a screenshot does not pay for fresh memory.
+  class SpareBuffers {
+   public:
+    std::vector<std::uint8_t> take() {
+      const std::lock_guard lock(mutex_);
+      if (buffers_.empty()) return {};
+      std::vector<std::uint8_t> buffer = std::move(buffers_.back());
+      buffers_.pop_back();
+      return buffer;
+    }
+    void give(std::vector<std::uint8_t> buffer) {
+      const std::lock_guard lock(mutex_);
+      if (buffers_.size() < 2) buffers_.push_back(std::move(buffer));
+    }
+
+   private:
+    std::mutex mutex_;
+    std::vector<std::vector<std::uint8_t>> buffers_;
+  };
+
   // The frame as the target holds it, without the bars around the picture: a
   // plain copy, so that the main thread leaves the conversion to the writer.
   struct Pixels {
@@ -66,6 +94,7 @@ class SdlFrameRenderer final : public FrameRenderer {
     frame.height = picture.h;
     const Uint32 native = surface_ ? surface_->format->format : SDL_GetWindowPixelFormat(SDL_RenderGetWindow(target_));
     if (native != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(native) == 4) frame.format = native;
+    frame.bytes = spares_->take();
     frame.bytes.resize(std::size_t(frame.width) * frame.height * 4);
     if (SDL_RenderReadPixels(target_, &picture, frame.format, frame.bytes.data(), frame.width * 4) != 0) {
       logError("capture", std::string("cannot read the frame back: ") + SDL_GetError());
@@ -90,6 +119,7 @@ class SdlFrameRenderer final : public FrameRenderer {
   SDL_Surface* surface_;
   std::unique_ptr<sdl::SdlRenderer> renderer_;
   std::function<void(Renderer&)> overlay_;
+  std::shared_ptr<SpareBuffers> spares_ = std::make_shared<SpareBuffers>();
 };
 
 }  // namespace
