@@ -226,7 +226,7 @@ TEST_F(ReceiveTest, AMessageUpToTheSizeLimitIsTakenAndALongerOneDropped) {
   const auto* data = valueAs<RefDictionary>(probe->calls[0].data.get());
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->size(), std::size_t(keys));
-  EXPECT_EQ(textOf(data->get("k" + std::to_string(keys - 1))), "v");
+  EXPECT_EQ(textOf(data->get(std::string("k").append(std::to_string(keys - 1)))), "v");
 
   receiveMessage(text + " ");
   frames(1);
