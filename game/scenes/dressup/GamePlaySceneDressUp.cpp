@@ -8,7 +8,6 @@
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/SettingsKeys.hpp"
-#include "game/promotion/BigBannerPromotion.hpp"
 #include "game/promotion/PopupParts.hpp"
 #include "game/scenes/MainMenu.hpp"
 #include "game/scenes/Photo.hpp"
@@ -100,13 +99,7 @@ bool GamePlaySceneDressUp::findParts(Node* root) {
   if (!grid) return false;
   gridNode = grid;
   grid->setVisible(false);
-  Ptr<ParticleSystem> burst = ParticleSystem::create("particles/karaAndFluffy.plist");
-  burst->setName("applyParticle");
-  burst->setPosition(480, 320);
-  addChild(burst, 5);
-  burst->stopSystem();
-  applyParticle = burst.get();
-  desk.cast().add("applyParticle", burst.get());
+  desk.cast().add("applyParticle", addParticles(*this, "particles/karaAndFluffy.plist", "applyParticle", 5));
 
   Sprite* item = nodeAs<Sprite>(findNode(root, "selecItem"));
   if (!item) return false;
@@ -175,13 +168,8 @@ void GamePlaySceneDressUp::onEnter() {
   nextButton->setScale(0);
   moveParticle = addFingerTrail(*this);
 
-  loadInterAd(this, nullptr);
-  if (Ptr<BigBannerPromotion> banner = BigBannerPromotion::createBigBannerPromotion(nullptr, this)) {
-    addChild(banner, 4);
-  }
-  loadBigBanner();
+  putUpEntryPopups(*this, [this] { loadBigBanner(); });
   loadAd::onEnter();
-  addExitDialog(*this);
 }
 
 void GamePlaySceneDressUp::onEnterTransitionDidFinish() {
