@@ -140,16 +140,15 @@ void GamePlaySceneDressUp::buildGrid() {
   Node* grid = gridNode.get();
   // The thumbnails decode side by side while the grid is built.
   std::vector<std::string> pictures;
-  for (int c = 0; c < categoryCount; ++c) {
-    for (int n = 0; n < pageCount * itemsPerPage; ++n) pictures.push_back(thumbnail(kDressUpCategories[c].target.folder, n));
+  for (const DressUpCategory& row : kDressUpCategories) {
+    for (int n = 0; n < kItemsPerCategory; ++n) pictures.push_back(thumbnail(row.target.folder, n));
   }
   TextureCache::instance().prefetch(pictures);
-  for (int c = 0; c < categoryCount; ++c) {
-    categoryFolders[c] = kDressUpCategories[c].target.folder;
+  for (int c = 0; c < kCategoryCount; ++c) {
     int n = 0;
-    for (int page = 0; page < pageCount; ++page) {
-      for (int slot = 0; slot < itemsPerPage; ++slot, ++n) {
-        Ptr<Sprite> thumb = Sprite::create(thumbnail(categoryFolders[c], n));
+    for (int page = 0; page < kPageCount; ++page) {
+      for (int slot = 0; slot < kItemsPerPage; ++slot, ++n) {
+        Ptr<Sprite> thumb = Sprite::create(thumbnail(kDressUpCategories[c].target.folder, n));
         thumb->setName("thumb" + std::to_string(n + 1));
         thumb->setPosition(kSlotPositions[slot]);
         thumb->setTag(n);
@@ -240,16 +239,16 @@ bool GamePlaySceneDressUp::touchGrid(const Touch& touch, Vec2 point) {
   const Vec2 inGrid = grid->convertToNodeSpace(touch.location);
   const bool next = buttonHit(pageNextButton.get(), inGrid);
   if (next || buttonHit(pagePrevButton.get(), inGrid)) {
-    currentPage = (currentPage + (next ? 1 : pageCount - 1)) % pageCount;
+    currentPage = (currentPage + (next ? 1 : kPageCount - 1)) % kPageCount;
     gridFun();
     return false;
   }
   if (!grid->isVisible()) return true;
-  for (int page = 0; page < pageCount; ++page) {
-    for (int slot = 0; slot < itemsPerPage; ++slot) {
+  for (int page = 0; page < kPageCount; ++page) {
+    for (int slot = 0; slot < kItemsPerPage; ++slot) {
       const Sprite* thumb = itemThumbs[currentCategory][page][slot].get();
       if (thumb && thumb->isVisible() && thumb->boundingBox().contains(inGrid)) {
-        pick(touch, page * itemsPerPage + slot, point);
+        pick(touch, page * kItemsPerPage + slot, point);
         return true;
       }
     }
@@ -260,9 +259,8 @@ bool GamePlaySceneDressUp::touchGrid(const Touch& touch, Vec2 point) {
 void GamePlaySceneDressUp::pick(const Touch& touch, int item, Vec2 point) {
   if (desk.offered() != currentCategory || !desk.hold(touch)) return;
   chosenItem = item;
-  chosenCategory = currentCategory;
   if (Sprite* held = dragItem.get()) {
-    held->setImage(thumbnail(categoryFolders[chosenCategory], item));
+    held->setImage(thumbnail(kDressUpCategories[currentCategory].target.folder, item));
     held->setPosition(point);
   }
   gridFunOut();
@@ -315,7 +313,7 @@ void GamePlaySceneDressUp::apply(int category, int item) {
 void GamePlaySceneDressUp::gridFun() {
   gridFunOut();
   if (Node* grid = gridNode.get()) grid->setVisible(true);
-  for (int slot = 0; slot < itemsPerPage; ++slot) {
+  for (int slot = 0; slot < kItemsPerPage; ++slot) {
     if (Sprite* thumb = itemThumbs[currentCategory][currentPage][slot].get()) thumb->setVisible(true);
   }
 }

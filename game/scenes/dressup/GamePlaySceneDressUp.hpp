@@ -88,10 +88,6 @@ class GamePlaySceneDressUp : public loadAd {
   engine::Weak<engine::Node> pageNextButton;
   engine::Weak<engine::Node> pagePrevButton;
   engine::Weak<engine::Sprite> itemThumbs[dressup::kCategoryCount][dressup::kPageCount][dressup::kItemsPerPage];
-  std::string categoryFolders[dressup::kCategoryCount];
-  int categoryCount = dressup::kCategoryCount;
-  int pageCount = dressup::kPageCount;
-  int itemsPerPage = dressup::kItemsPerPage;
   int currentCategory = 0;
   int currentPage = 0;
 
@@ -109,7 +105,6 @@ class GamePlaySceneDressUp : public loadAd {
   // Set by a pick only, and no pick starts while an item flies, so the landing
   // reads the item that was dropped; the category comes with the row's cue.
   int chosenItem = 0;
-  int chosenCategory = 0;
 };
 
 }  // namespace game
