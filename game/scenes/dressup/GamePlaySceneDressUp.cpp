@@ -64,17 +64,14 @@ bool GamePlaySceneDressUp::init() {
   const ScenePart scene = addSceneFile(this, kSceneFile, "rootNode", 0);
   Node* root = scene.node.get();
   if (!root) return false;
-  rootNode = root;
   sceneTimeline = scene.timeline;
   return findParts(root);
 }
 
 bool GamePlaySceneDressUp::findParts(Node* root) {
-  cloudsNode = findNode(root, "clouds");
-  play(attachTimeline(cloudsNode.get(), "Level2Cloud.csb"), "cloud", true);
+  play(attachTimeline(findNode(root, "clouds"), "Level2Cloud.csb"), "cloud", true);
 
   Node* girls = findNode(root, "girlsCome");
-  girlsNode = girls;
   girlsTimeline = attachTimeline(girls, "DressUpGirlSelection.csb");
   for (int i = 0; i < 2; ++i) {
     const std::string number = std::to_string(i + 1);
@@ -91,7 +88,6 @@ bool GamePlaySceneDressUp::findParts(Node* root) {
     if (!hand) return false;
     hand->setVisible(false);
     shakeNode(hand, 2, -5, 0.2);
-    hintHands[c] = hand;
     desk.cast().add(dressup::kHintRoles[c], hand);
   }
 
@@ -117,8 +113,7 @@ bool GamePlaySceneDressUp::findParts(Node* root) {
     categoryButtons[c] = button;
     button->setVisible(row.girl == 0);
   }
-  dropZone = findNode(root, "rect");
-  desk.cast().add("dropZone", dropZone.get());
+  desk.cast().add("dropZone", findNode(root, "rect"));
   buttonBar = findNode(root, "btnGrid");
   pageNextButton = grid->getChildByName("up");
   pagePrevButton = grid->getChildByName("down");

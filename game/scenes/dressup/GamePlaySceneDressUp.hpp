@@ -62,19 +62,15 @@ class GamePlaySceneDressUp : public loadAd {
   void stopTrail();
 
   // Nodes belong to the layer's node tree; timelines to the nodes they run on.
-  engine::Weak<engine::Node> rootNode;
   engine::Weak<engine::Timeline> sceneTimeline;
   engine::Weak<engine::Sprite> homeButton;
   engine::Weak<engine::Sprite> cameraButton;
   engine::Weak<engine::Sprite> nextButton;
   engine::Weak<engine::Node> moreGamesButton;
-  engine::Weak<engine::Node> cloudsNode;
   engine::Weak<engine::Node> buttonBar;
   bool popupOpen = false;
   engine::Weak<engine::ParticleSystem> moveParticle;
-  engine::Weak<engine::ParticleSystem> applyParticle;
 
-  engine::Weak<engine::Node> girlsNode;
   engine::Weak<engine::Timeline> girlsTimeline;
   engine::Weak<engine::Node> girlNodes[2];
   // Paused at frame 0 and used for "anim"; a second timeline per girl breathes.
@@ -92,8 +88,6 @@ class GamePlaySceneDressUp : public loadAd {
   int currentPage = 0;
 
   engine::Weak<engine::Sprite> dragItem;
-  engine::Weak<engine::Node> dropZone;
-  engine::Weak<engine::Node> hintHands[dressup::kCategoryCount];
   engine::Weak<engine::Sprite> targetParts[dressup::kCategoryCount];
   // The parts each category changes besides its target (trousers, second shoe,
   // lower dress), in the order of its row's extras.
