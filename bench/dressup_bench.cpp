@@ -3,8 +3,6 @@
 // stepped and drawn headless at 960 x 640.
 #include <benchmark/benchmark.h>
 
-#include "engine/render/frame_renderer.hpp"
-#include "engine/scene/director.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/scenes/dressup/GamePlaySceneDressUp.hpp"
 #include "scene_build.hpp"
@@ -16,18 +14,13 @@ const bool kRegistered = bench::registerSceneBuild<&game::GamePlaySceneDressUp::
 // A frame 6.7 s in: the interstitial screen gone, the big banner's key closed,
 // the buttons in and blinking, the girl breathing and the clouds drifting.
 void BM_DressUpFrame(benchmark::State& state) {
-  bench::useGameAssets();
-  auto& director = engine::Director::instance();
-  director.reset();
-  game::write(game::keys::BigBannerCross, true);
-  director.runWithScene(game::GamePlaySceneDressUp::createScene());
-  const auto renderer = engine::FrameRenderer::createSoftware(960, 640);
-  for (int i = 0; i < 200; ++i) director.mainLoop();
-  for (auto _ : state) {
-    director.mainLoop();
-    renderer->drawFrame();
-  }
-  director.reset();
+  bench::timeSceneFrame(
+      state,
+      [] {
+        game::write(game::keys::BigBannerCross, true);
+        return game::GamePlaySceneDressUp::createScene();
+      },
+      200);
 }
 BENCHMARK(BM_DressUpFrame)->Unit(benchmark::kMillisecond);
 

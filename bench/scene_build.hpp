@@ -17,6 +17,7 @@
 
 #include "engine/base/log.hpp"
 #include "engine/files/file_utils.hpp"
+#include "engine/render/frame_renderer.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/director.hpp"
@@ -62,6 +63,24 @@ void decodeScenePictures(benchmark::State& state) {
   state.counters["pictures"] = double(files.size());
   state.counters["slowest_ms"] = slowest;
   engine::Director::instance().reset();
+}
+
+// A frame of the scene that create builds and the director runs, once warmup
+// frames have passed: stepped and drawn headless at 960 x 640, with the quads
+// of the last one drawn.
+inline void timeSceneFrame(benchmark::State& state, engine::Ptr<engine::Scene> (*create)(), int warmup) {
+  useGameAssets();
+  auto& director = engine::Director::instance();
+  director.reset();
+  director.runWithScene(create());
+  const auto renderer = engine::FrameRenderer::createSoftware(960, 640);
+  for (int i = 0; i < warmup; ++i) director.mainLoop();
+  for (auto _ : state) {
+    director.mainLoop();
+    renderer->drawFrame();
+  }
+  state.counters["quads"] = double(renderer->lastFrameStats().quads);
+  director.reset();
 }
 
 template <engine::Ptr<engine::Scene> (*Create)()>
