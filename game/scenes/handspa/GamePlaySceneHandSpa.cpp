@@ -9,7 +9,6 @@
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/SettingsKeys.hpp"
-#include "game/promotion/BigBannerPromotion.hpp"
 #include "game/promotion/PopupParts.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/MainMenu.hpp"
@@ -169,16 +168,11 @@ bool GamePlaySceneHandSpa::lookUpStageNodes(Node& root, Node& working) {
 }
 
 void GamePlaySceneHandSpa::onEnter() {
-  loadInterAd(this, nullptr);
-  if (Ptr<BigBannerPromotion> banner = BigBannerPromotion::createBigBannerPromotion(nullptr, this)) {
-    addChild(banner, 4);
-  }
-  loadBigBanner();
+  putUpEntryPopups(*this, [this] { loadBigBanner(); });
   Sprite* pointer = addSprite(*this, {"hand-XS.png", "handPointer", {0, 0}, 7});
   shakeNodeEase(pointer, 0, -5, 0.5);
   pointer->setVisible(false);
   desk.cast().add("handPointer", pointer);
-  addExitDialog(*this);
   loadAd::onEnter();
 }
 

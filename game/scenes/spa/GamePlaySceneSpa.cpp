@@ -7,7 +7,6 @@
 #include "engine/base/log.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/SettingsKeys.hpp"
-#include "game/promotion/BigBannerPromotion.hpp"
 #include "game/promotion/PopupParts.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/MainMenu.hpp"
@@ -139,12 +138,7 @@ void GamePlaySceneSpa::LoadButton() {
 }
 
 void GamePlaySceneSpa::onEnter() {
-  loadInterAd(this, nullptr);
-  if (Ptr<BigBannerPromotion> banner = BigBannerPromotion::createBigBannerPromotion(nullptr, this)) {
-    addChild(banner, 4);
-  }
-  loadBigBanner();
-  addExitDialog(*this);
+  putUpEntryPopups(*this, [this] { loadBigBanner(); });
   loadAd::onEnter();
 }
 
