@@ -107,7 +107,6 @@ bool GamePlaySceneHandSpa::init(PhysicsWorld& world) {
 }
 
 void GamePlaySceneHandSpa::setPhyWorld(PhysicsWorld& world) {
-  physicsWorld = &world;
   addScreenBorder(*this, world);
 }
 

@@ -28,6 +28,7 @@ class GamePlaySceneHandSpa : public loadAd {
   void onEnter() override;
   void onEnterTransitionDidFinish() override;
 
+  // Puts the screen border of PhysicsBorder.hpp in world.
   void setPhyWorld(engine::PhysicsWorld& world);
   // The popup polls: every 2 s until "BigBannerCross" (the big banner; then the
   // introduction starts) or "MoreAppClick" (the gallery) reads true.
@@ -53,7 +54,6 @@ class GamePlaySceneHandSpa : public loadAd {
   engine::Weak<engine::Sprite> nextButton;
   engine::Weak<engine::Node> moreGamesButton;
   engine::Weak<engine::ParticleSystem> moveParticle;
-  engine::PhysicsWorld* physicsWorld = nullptr;
   bool popupOpen = false;
   StageDesk desk{handspa::stages(), handspa::rules()};
 };

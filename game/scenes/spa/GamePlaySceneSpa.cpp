@@ -67,7 +67,6 @@ bool GamePlaySceneSpa::init(PhysicsWorld& world) {
 }
 
 void GamePlaySceneSpa::setPhyWorld(PhysicsWorld& world) {
-  physicsWorld = &world;
   addScreenBorder(*this, world);
 }
 

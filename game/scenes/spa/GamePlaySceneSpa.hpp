@@ -29,6 +29,7 @@ class GamePlaySceneSpa : public loadAd {
   void onEnter() override;
   void onEnterTransitionDidFinish() override;
 
+  // Puts the screen border of PhysicsBorder.hpp in world.
   void setPhyWorld(engine::PhysicsWorld& world);
   // The popup polls: every 2 s until "BigBannerCross" (the big banner; then
   // the opening sound plays) or "MoreAppClick" (the gallery) reads true.
@@ -53,7 +54,6 @@ class GamePlaySceneSpa : public loadAd {
   engine::Weak<engine::Sprite> homeButton;
   engine::Weak<engine::Sprite> nextButton;
   engine::Weak<engine::ParticleSystem> fingerTrail;
-  engine::PhysicsWorld* physicsWorld = nullptr;
   // A popup covers the scene (the big banner, the gallery); stages keep their
   // own "finishing" in the desk.
   bool popupOpen = false;
