@@ -4,18 +4,14 @@
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/promotion/BigBannerPromotion.hpp"
 #include "game/promotion/MoreAppPromotion.hpp"
+#include "game/scenes/SceneParts.hpp"
 
 namespace game {
 
 using namespace engine;
 
 ParticleSystem* addParticles(Node& layer, const char* file, std::string name, int z) {
-  Ptr<ParticleSystem> particles = ParticleSystem::create(file);
-  particles->setName(std::move(name));
-  particles->setPosition(480, 320);
-  layer.addChild(particles, z);
-  particles->stopSystem();
-  return particles.get();
+  return addParticle(layer, {file, std::move(name), {480, 320}, z});
 }
 
 ParticleSystem* addFingerTrail(Node& layer) { return addParticles(layer, "particles/moveParticle.plist", "moveParticle", 6); }
