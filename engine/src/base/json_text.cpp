@@ -1,6 +1,9 @@
 #include "engine/base/json_text.hpp"
 
+#include <cstdint>
 #include <cstdio>
+
+#include "base/utf8.hpp"
 
 namespace engine {
 namespace {
@@ -9,24 +12,14 @@ namespace {
 // bytes there are not one (a stray continuation byte, an overlong form, a
 // surrogate, a code point past U+10FFFF, a sequence cut short).
 std::size_t utf8Length(std::string_view s, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0u; };
-  const unsigned lead = byte(0);
-  const auto continues = [&](std::size_t k, unsigned low = 0x80, unsigned high = 0xBF) {
-    return byte(k) >= low && byte(k) <= high;
-  };
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return continues(1) ? 2 : 0;
-  if (lead >= 0xE0 && lead <= 0xEF) {
-    const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
-    const unsigned high = lead == 0xED ? 0x9F : 0xBF;
-    return continues(1, low, high) && continues(2) ? 3 : 0;
+  const Utf8Lead lead = utf8Lead(static_cast<std::uint8_t>(s[i]));
+  const auto n = static_cast<std::size_t>(lead.length);
+  if (i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    const auto c = static_cast<std::uint8_t>(s[i + k]);
+    if (c < (k == 1 ? lead.low : 0x80) || c > (k == 1 ? lead.high : 0xBF)) return 0;
   }
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
-    const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
-    return continues(1, low, high) && continues(2) && continues(3) ? 4 : 0;
-  }
-  return 0;
+  return n;
 }
 
 }  // namespace

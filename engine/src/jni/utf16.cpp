@@ -8,25 +8,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-struct Lead {
-  int length;             // bytes in the sequence, 0 when the byte cannot start one
-  std::uint8_t low, high;  // range of the second byte
-};
-
-// Well-formed UTF-8 lead bytes; the second-byte ranges exclude overlong forms,
-// surrogates and code points beyond U+10FFFF.
-Lead leadOf(std::uint8_t b) {
-  if (b < 0x80) return {1, 0, 0};
-  if (b >= 0xC2 && b <= 0xDF) return {2, 0x80, 0xBF};
-  if (b == 0xE0) return {3, 0xA0, 0xBF};
-  if (b == 0xED) return {3, 0x80, 0x9F};
-  if (b >= 0xE1 && b <= 0xEF) return {3, 0x80, 0xBF};
-  if (b == 0xF0) return {4, 0x90, 0xBF};
-  if (b >= 0xF1 && b <= 0xF3) return {4, 0x80, 0xBF};
-  if (b == 0xF4) return {4, 0x80, 0x8F};
-  return {0, 0, 0};
-}
-
 void appendUtf16(std::u16string& out, char32_t cp) {
   if (cp < 0x10000) {
     out += static_cast<char16_t>(cp);
@@ -48,7 +29,7 @@ std::u16string utf8ToUtf16(std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     const auto b = static_cast<std::uint8_t>(utf8[i]);
-    const Lead lead = leadOf(b);
+    const Utf8Lead lead = utf8Lead(b);
     if (lead.length == 0) {
       out += static_cast<char16_t>(kReplacement);
       ++i;
