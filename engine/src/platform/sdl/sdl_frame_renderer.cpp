@@ -88,7 +88,7 @@ class SdlFrameRenderer final : public FrameRenderer {
   };
 
   std::optional<Pixels> readBack() {
-    const SDL_Rect picture = sdl::pictureIn(target_, Director::instance().designSize());
+    const SDL_Rect& picture = renderer_->picture();
     Pixels frame;
     frame.width = picture.w;
     frame.height = picture.h;

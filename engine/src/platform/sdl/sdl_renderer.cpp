@@ -14,8 +14,7 @@ SDL_BlendMode toSdl(BlendMode mode) {
 
 SDL_FPoint toPoint(Vec2 p) { return {float(p.x), float(p.y)}; }
 
-}  // namespace
-
+// Where the design area goes on target's output: letterboxed, in whole pixels.
 SDL_Rect pictureIn(SDL_Renderer* target, Size design) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(target, &w, &h);
@@ -23,8 +22,6 @@ SDL_Rect pictureIn(SDL_Renderer* target, Size design) {
   return {int(std::lround(picture.minX())), int(std::lround(picture.minY())), int(std::lround(picture.size.width)),
           int(std::lround(picture.size.height))};
 }
-
-namespace {
 
 SDL_Texture* makeWhite(SDL_Renderer* target) {
   SDL_Texture* white = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);

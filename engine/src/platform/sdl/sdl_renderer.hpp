@@ -11,9 +11,6 @@
 
 namespace engine::sdl {
 
-// Where the design area goes on target's output: letterboxed, in whole pixels.
-SDL_Rect pictureIn(SDL_Renderer* target, Size design);
-
 // The Renderer over an SDL_Renderer, which it does not own. Quads are gathered
 // into one SDL_RenderGeometry call for as long as texture and blend mode stay
 // the same.
@@ -27,6 +24,8 @@ class SdlRenderer final : public Renderer {
   // Clears the target and stretches design (points) over the picture, the
   // largest area of its aspect ratio on the output; the bars stay black.
   void beginFrame(Size design);
+  // Where the design area goes in the frame begun last: letterboxed, in whole pixels.
+  const SDL_Rect& picture() const { return picture_; }
   // Sends what is still gathered.
   void endFrame();
   FrameStats stats() const;
