@@ -151,16 +151,13 @@ bool Settings::open(const std::string& dir) {
     }
     opening = SettingsFile::open(s.path, SettingsFile::Access::ReadWrite);
   }
-  if (opening.file && opening.file->writable()) {
-    SettingsFile::Contents contents = opening.file->readAll();
-    logSkipped(contents.skipped);
-    s.values = std::move(contents.values);
-    s.file = std::move(opening.file);
-    return true;
-  }
   SettingsFile::Contents contents = opening.file ? opening.file->readAll() : readWhatCan(s.path);
   logSkipped(contents.skipped);
   s.values = std::move(contents.values);
+  if (opening.file && opening.file->writable()) {
+    s.file = std::move(opening.file);
+    return true;
+  }
   s.trouble(opening.problem);
   return false;
 }
