@@ -11,7 +11,6 @@
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/LayerFactory.hpp"
-#include "game/foundation/SettingsKeys.hpp"
 #include "game/foundation/loadAd.hpp"
 #include "game/scenes/LevelUp.hpp"
 #include "game/scenes/Photo.hpp"
@@ -56,10 +55,7 @@ class DressUp : public InProcessGame {
     return play({.firstScene = &game::GamePlaySceneDressUp::createScene,
                  .script = std::move(script),
                  .seconds = seconds,
-                 .everyFrame = [](double now) {
-                   if (now >= 0.5 && !game::read(game::keys::BigBannerCross))
-                     game::write(game::keys::BigBannerCross, true);
-                 }});
+                 .everyFrame = bigBannerClosedAt(0.5)});
   }
 
   static engine::Node* scene() { return engine::Director::instance().runningScene(); }
