@@ -283,7 +283,7 @@ void MakeUpKit::letGo() {
   Node* held = tool(row.tool);
   if (!held) return;
   moveTool(row.tool, row.toolReady, 0.5);
-  held->runAction(sequence({delay(0.25), call([this, held] { layer_->scaleUpDown(held, 0.3, 1.1, 1.0); })}));
+  held->runAction(sequence({delay(0.25), call([this, held] { pulse(held); })}));
 }
 
 void MakeUpKit::closeGrid() {
