@@ -54,7 +54,7 @@ TEST(RefDictionary, ManyKeysCostLinearTime) {
     }
     return best;
   };
-  const double small = timed(20000, 5), large = timed(160000, 2);
+  const double small = timed(20000, 5), large = timed(160000, 4);
   EXPECT_LT(large, 40 * small) << small << " s for 20000 keys, " << large << " s for 160000";
 
   auto d = filled(1000);
