@@ -82,13 +82,7 @@ constexpr CastNode kCastNodes[] = {
 
 }  // namespace
 
-Ptr<Scene> GamePlaySceneHandSpa::createScene() {
-  Ptr<PhysicsScene> scene = PhysicsScene::create();
-  if (Ptr<GamePlaySceneHandSpa> layer = createLayer<GamePlaySceneHandSpa>(scene->physicsWorld())) {
-    scene->addChild(layer);
-  }
-  return scene;
-}
+Ptr<Scene> GamePlaySceneHandSpa::createScene() { return createPhysicsSceneWith<GamePlaySceneHandSpa>(); }
 
 bool GamePlaySceneHandSpa::init(PhysicsWorld& world) {
   prepareSceneLayer(*this, &GamePlaySceneHandSpa::touchBegan, &GamePlaySceneHandSpa::touchMoved,

@@ -48,11 +48,7 @@ Node* childAt(Node* from, std::initializer_list<std::string_view> path) {
 
 }  // namespace
 
-Ptr<Scene> GamePlaySceneSpa::createScene() {
-  Ptr<PhysicsScene> scene = PhysicsScene::create();
-  if (Ptr<GamePlaySceneSpa> layer = createLayer<GamePlaySceneSpa>(scene->physicsWorld())) scene->addChild(layer);
-  return scene;
-}
+Ptr<Scene> GamePlaySceneSpa::createScene() { return createPhysicsSceneWith<GamePlaySceneSpa>(); }
 
 GamePlaySceneSpa::GamePlaySceneSpa() : desk(spa::stages(), spa::kRules) {}
 
