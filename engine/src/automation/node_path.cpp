@@ -26,13 +26,6 @@ bool endsWith(const Node& root, const Node& node, const std::vector<std::string_
   return true;
 }
 
-bool shownWithAncestors(const Node& node) {
-  for (const Node* n = &node; n; n = n->parent()) {
-    if (!n->isVisible()) return false;
-  }
-  return true;
-}
-
 struct Search {
   Node& root;
   std::vector<std::string_view> parts;
@@ -57,7 +50,7 @@ struct Search {
 
 Node* findNodeByPath(Node& root, std::string_view path) {
   Search search{root, components(path)};
-  const bool rootShown = !root.parent() || shownWithAncestors(*root.parent());
+  const bool rootShown = !root.parent() || root.parent()->isVisibleInTree();
   if (Node* found = search.visibleMatch(root, rootShown)) return found;
   return search.firstMatch;
 }

@@ -34,13 +34,6 @@ void Menu::cleanup() {
   tracked_ = nullptr;
 }
 
-bool Menu::isShown() const {
-  for (const Node* n = this; n; n = n->parent()) {
-    if (!n->isVisible()) return false;
-  }
-  return true;
-}
-
 MenuItemImage* Menu::itemAt(Vec2 location) const {
   const Vec2 local = convertToNodeSpace(location);
   const auto& items = children();
@@ -52,7 +45,7 @@ MenuItemImage* Menu::itemAt(Vec2 location) const {
 }
 
 bool Menu::touchBegan(const Touch& touch) {
-  if (!enabled_ || !isShown() || tracked_) return false;
+  if (!enabled_ || !isVisibleInTree() || tracked_) return false;
   MenuItemImage* item = itemAt(touch.location);
   if (!item) return false;
   tracked_ = item;

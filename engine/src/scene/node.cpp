@@ -184,6 +184,13 @@ void Node::detachChild(Node& node, bool cleanup) {
   child->parent_ = nullptr;
 }
 
+bool Node::isVisibleInTree() const {
+  for (const Node* n = this; n; n = n->parent_) {
+    if (!n->visible_) return false;
+  }
+  return true;
+}
+
 Scene* Node::scene() const {
   const Node* n = this;
   while (n->parent_) n = n->parent_;

@@ -41,13 +41,6 @@ std::string localPath(std::string_view url) {
   return path;
 }
 
-bool shownInTree(const Node* node) {
-  for (; node; node = node->parent()) {
-    if (!node->isVisible()) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 Ptr<WebView> WebView::create() { return make<WebView>(); }
@@ -98,7 +91,7 @@ void WebView::onExit() {
 std::vector<WebViewFrame> visibleWebViews() {
   std::vector<WebViewFrame> frames;
   for (const WebView* view : running()) {
-    if (!shownInTree(view)) continue;
+    if (!view->isVisibleInTree()) continue;
     const Rect local{{0, 0}, view->contentSize()};
     frames.push_back({view->pageText(), view->nodeToWorldTransform().applyToRect(local), view->scalesPageToFit()});
   }

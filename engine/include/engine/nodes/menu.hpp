@@ -36,7 +36,6 @@ class Menu : public Layer {
   void touchMoved(const Touch& touch);
   void touchEnded(const Touch& touch);
   void touchCancelled();
-  bool isShown() const;
   // The front-most enabled, visible item under a design-space point, or null.
   MenuItemImage* itemAt(Vec2 location) const;
 

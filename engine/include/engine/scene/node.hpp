@@ -66,6 +66,8 @@ class Node : public Ref {
   void setColor(Color c) { color_ = c; }
   bool isVisible() const { return visible_; }
   virtual void setVisible(bool v) { visible_ = v; }
+  // Visible, and so is every ancestor.
+  bool isVisibleInTree() const;
   int localZOrder() const { return localZ_; }
   void setLocalZOrder(int z);
   double globalZOrder() const { return globalZ_; }
