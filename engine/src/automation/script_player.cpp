@@ -1,5 +1,6 @@
 #include "engine/automation/script_player.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/app/application.hpp"
@@ -43,7 +44,10 @@ std::string formatSeconds(double seconds) {
 
 ScriptPlayer::ScriptPlayer(Script script, Application& app)
     : script_(std::move(script)), app_(app), startedAt_(script_.size()) {
-  trace::setObserver([this](std::string_view line) { observe(line); });
+  // Observing makes every trace call build its line; only a script that waits for events needs that.
+  if (std::any_of(script_.begin(), script_.end(), [](const ScriptLine& line) { return !line.after.empty(); })) {
+    trace::setObserver([this](std::string_view line) { observe(line); });
+  }
 }
 
 ScriptPlayer::~ScriptPlayer() { trace::setObserver(nullptr); }
