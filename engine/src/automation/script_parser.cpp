@@ -1,12 +1,12 @@
 #include <jansson.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
 
 #include "engine/automation/script.hpp"
 #include "json_ptr.hpp"
+#include "seconds_text.hpp"
 
 namespace engine {
 namespace {
@@ -20,12 +20,6 @@ std::string quoted(std::string_view s) {
   std::string out(1, '"');
   out.append(s).push_back('"');
   return out;
-}
-
-std::string formatNumber(double value) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", value);
-  return buf;
 }
 
 bool readPoint(const json_t* value, Vec2& out) {
@@ -231,7 +225,7 @@ Problem parseTiming(const json_t* root, double earliest, ScriptLine& line) {
   double seconds = 0;
   if (auto problem = readSeconds(root, "at", seconds)) return problem;
   if (seconds < earliest) {
-    return "\"at\" " + formatNumber(seconds) + " is earlier than the line before (" + formatNumber(earliest) + ")";
+    return "\"at\" " + formatSeconds(seconds) + " is earlier than the line before (" + formatSeconds(earliest) + ")";
   }
   line.at = seconds;
   return std::nullopt;

@@ -1,7 +1,6 @@
 #include "engine/automation/script_player.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/app/application.hpp"
 #include "engine/automation/host_messages.hpp"
@@ -14,6 +13,7 @@
 #include "engine/scene/director.hpp"
 #include "engine/scene/scene.hpp"
 #include "gesture.hpp"
+#include "seconds_text.hpp"
 #include "trace_fields.hpp"
 
 namespace engine {
@@ -32,12 +32,6 @@ const char* gestureName(const ScriptAction& action) {
   if (std::holds_alternative<DragAction>(action)) return "drag";
   if (std::holds_alternative<RubAction>(action)) return "rub";
   return "tap";
-}
-
-std::string formatSeconds(double seconds) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", seconds);
-  return buf;
 }
 
 }  // namespace
