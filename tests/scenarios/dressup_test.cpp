@@ -69,12 +69,7 @@ class DressUp : public InProcessGame {
   // A part of a girl's rig by its chain of child names.
   static const engine::Sprite* part(int girl, std::string_view chain) {
     engine::Node* n = node(girl == 0 ? "girl1" : "girl2");
-    while (n && !chain.empty()) {
-      const std::size_t slash = chain.find('/');
-      n = n->getChildByName(chain.substr(0, slash));
-      chain = slash == std::string_view::npos ? std::string_view{} : chain.substr(slash + 1);
-    }
-    return dynamic_cast<const engine::Sprite*>(n);
+    return dynamic_cast<const engine::Sprite*>(n ? n->childAtPath(chain) : nullptr);
   }
   static std::vector<double> hops(const scenario::Trace& trace, int girl) {
     std::vector<double> times;

@@ -67,12 +67,7 @@ class MakeUpPlay : public InProcessGame {
   static engine::Sprite* part(int girl, std::string_view path) {
     engine::Node* node = engine::findNode(scene(), "Girl" + std::to_string(girl + 1));
     const std::string full = "Girl1/" + std::string(game::kFaceChain) + "/" + std::string(path);
-    for (std::string_view rest = full; node && !rest.empty();) {
-      const std::size_t slash = rest.find('/');
-      node = node->getChildByName(rest.substr(0, slash));
-      rest = slash == std::string_view::npos ? "" : rest.substr(slash + 1);
-    }
-    return engine::nodeAs<engine::Sprite>(node);
+    return engine::nodeAs<engine::Sprite>(node ? node->childAtPath(full) : nullptr);
   }
   static std::string upperLip(int girl, int item) {
     return "MakeUp/lipgirl" + std::to_string(girl + 1) + "/" + std::to_string(item + 1) + ".png";

@@ -142,6 +142,21 @@ Node* Node::getChildByName(std::string_view name) const {
   return nullptr;
 }
 
+Node* Node::childAtPath(std::string_view path, std::string_view* missing) const {
+  Node* node = const_cast<Node*>(this);
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    node = node->getChildByName(name);
+    if (!node) {
+      if (missing) *missing = name;
+      return nullptr;
+    }
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return node;
+}
+
 Node* Node::getChildByTag(int tag) const {
   for (const auto& c : children_) {
     if (c && c->tag_ == tag) return c.get();

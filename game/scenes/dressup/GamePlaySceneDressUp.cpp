@@ -34,14 +34,7 @@ constexpr int kSwitchTag = 0xD5E1;
 
 // The node at chain ("a/b/c", each a direct child of the one before) below
 // node.
-Node* childAt(Node* node, std::string_view chain) {
-  while (node && !chain.empty()) {
-    const std::size_t slash = chain.find('/');
-    node = node->getChildByName(chain.substr(0, slash));
-    chain = slash == std::string_view::npos ? std::string_view{} : chain.substr(slash + 1);
-  }
-  return node;
-}
+Node* childAt(Node* node, std::string_view chain) { return node ? node->childAtPath(chain) : nullptr; }
 
 std::string picture(std::string_view folder, int item) {
   return std::string(folder) + std::to_string(item + 1) + ".png";

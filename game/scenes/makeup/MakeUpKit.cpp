@@ -25,14 +25,10 @@ constexpr double kFlightSeconds = 0.7;
 
 // The node at a path of child names ("a/b/c") below root; null, logged, when a link is missing.
 Node* childAt(Node* root, std::string_view path) {
-  Node* node = root;
-  while (node && !path.empty()) {
-    const std::size_t slash = path.find('/');
-    const std::string_view name = path.substr(0, slash);
-    node = node->getChildByName(name);
-    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    if (!node) logInfo("makeup", "node not found: " + std::string(name));
-  }
+  if (!root) return nullptr;
+  std::string_view missing;
+  Node* node = root->childAtPath(path, &missing);
+  if (!node) logInfo("makeup", "node not found: " + std::string(missing));
   return node;
 }
 

@@ -1,6 +1,5 @@
 #include "game/scenes/spa/GamePlaySceneSpa.hpp"
 
-#include <initializer_list>
 #include <string>
 
 #include "engine/action/actions.hpp"
@@ -32,18 +31,14 @@ std::string member(std::string_view name, int i) { return std::string(name) + "[
 
 // The node at the end of a chain of child names below from; null, with one
 // log line, when a link is missing.
-Node* childAt(Node* from, std::initializer_list<std::string_view> path) {
-  std::string walked;
-  for (std::string_view name : path) {
-    if (!walked.empty()) walked += '/';
-    walked += name;
-    from = from ? from->getChildByName(name) : nullptr;
-    if (!from) {
-      logError("spa", "node not found: " + walked);
-      return nullptr;
-    }
+Node* childAt(Node* from, std::string_view path) {
+  std::string_view missing = path.substr(0, path.find('/'));
+  Node* node = from ? from->childAtPath(path, &missing) : nullptr;
+  if (!node) {
+    const std::string_view walked = path.substr(0, missing.data() + missing.size() - path.data());
+    logError("spa", "node not found: " + std::string(walked));
   }
-  return from;
+  return node;
 }
 
 }  // namespace
@@ -72,9 +67,9 @@ bool GamePlaySceneSpa::lookUpNodes() {
   if (!root) return false;
   StageCast& cast = desk.cast();
   cast.add("sceneTimeline", scene.timeline.get());
-  moreGamesButton = childAt(root, {"morefun"});
+  moreGamesButton = childAt(root, "morefun");
 
-  Node* girls[2] = {childAt(root, {"Girl0"}), childAt(root, {"Girl1"})};
+  Node* girls[2] = {childAt(root, "Girl0"), childAt(root, "Girl1")};
   for (int i = 0; i < 2; ++i) {
     const std::string rig = "SpaGirl" + std::to_string(i + 1) + ".csb";
     Timeline* idle = attachTimeline(girls[i], rig);
@@ -84,43 +79,43 @@ bool GamePlaySceneSpa::lookUpNodes() {
     cast.add(member("girlIdleTimelines", i), idle);
     cast.add(member("girlReactionTimelines", i), reaction);
   }
-  Node* face = childAt(girls[0], {"centerBone", "bodyBone", "faceBone"});
-  for (int i = 0; i < 5; ++i) cast.add(member("firstGirlParts", i), childAt(face, {"item" + std::to_string(i)}));
-  cast.add(member("firstGirlParts", 5), childAt(face, {"coseEyeBone", "item5"}));
-  cast.add(member("firstGirlParts", 6), childAt(face, {"coseEyeBone", "item6"}));
-  Node* secondFace = childAt(girls[1], {"centerBone", "bodyBone", "faceBone"});
-  cast.add(member("secondGirlParts", 0), childAt(secondFace, {"hairBone", "item0"}));
-  cast.add(member("secondGirlParts", 1), childAt(secondFace, {"hairBone", "item1"}));
-  cast.add(member("secondGirlParts", 2), childAt(secondFace, {"eyeBroBone", "item2"}));
+  Node* face = childAt(girls[0], "centerBone/bodyBone/faceBone");
+  for (int i = 0; i < 5; ++i) cast.add(member("firstGirlParts", i), childAt(face, "item" + std::to_string(i)));
+  cast.add(member("firstGirlParts", 5), childAt(face, "coseEyeBone/item5"));
+  cast.add(member("firstGirlParts", 6), childAt(face, "coseEyeBone/item6"));
+  Node* secondFace = childAt(girls[1], "centerBone/bodyBone/faceBone");
+  cast.add(member("secondGirlParts", 0), childAt(secondFace, "hairBone/item0"));
+  cast.add(member("secondGirlParts", 1), childAt(secondFace, "hairBone/item1"));
+  cast.add(member("secondGirlParts", 2), childAt(secondFace, "eyeBroBone/item2"));
 
-  Node* tray = childAt(root, {"WorkingBg1"});
+  Node* tray = childAt(root, "WorkingBg1");
   cast.add("trayTimeline", attachTimeline(tray, "SpaGirl1Working.csb"));
   for (int i = 0; i < 6; ++i) {
     const std::string role = member("toolButtons", i);
-    Node* tool = childAt(tray, {"btn" + std::to_string(i)});
+    Node* tool = childAt(tray, "btn" + std::to_string(i));
     cast.add(role, tool);
     if (tool) cast.setHome(role, i == 5 ? spa::kCucumberHome : tool->position());
     if (i < 4) {
-      cast.add(member("targets", i), childAt(root, {"dummy" + std::to_string(i)}));
-      cast.add(member("secondTools", i), childAt(root, {"item" + std::to_string(i)}));
+      cast.add(member("targets", i), childAt(root, "dummy" + std::to_string(i)));
+      cast.add(member("secondTools", i), childAt(root, "item" + std::to_string(i)));
     }
-    if (i < 2) cast.add(member("secondTargets", i), childAt(root, {"itemdummy" + std::to_string(i)}));
+    if (i < 2) cast.add(member("secondTargets", i), childAt(root, "itemdummy" + std::to_string(i)));
   }
 
-  Node* ear = childAt(root, {"earBg"});
+  Node* ear = childAt(root, "earBg");
   cast.add("earPanel", ear);
   cast.add("earTimeline", attachTimeline(ear, "SpaEarCleaning.csb"));
-  cast.add("earTool", childAt(ear, {"item0"}));
-  cast.add("earDust", childAt(ear, {"dust"}));
-  cast.add("earDustEffect", childAt(ear, {"dustpar"}));
+  cast.add("earTool", childAt(ear, "item0"));
+  cast.add("earDust", childAt(ear, "dust"));
+  cast.add("earDustEffect", childAt(ear, "dustpar"));
   cast.setHome("earTool", spa::kBudHome);
 
-  Node* sparkle = childAt(root, {"shineStar"});
+  Node* sparkle = childAt(root, "shineStar");
   if (auto* system = nodeAs<ParticleSystem>(sparkle)) system->stopSystem();
   cast.add("sparkle", sparkle);
-  cast.add("faceShower", childAt(tray, {"btn1", "shower"}));
-  cast.add("faceBubble", childAt(tray, {"facebubble"}));
-  cast.add("hairShower", childAt(root, {"item1", "shower"}));
+  cast.add("faceShower", childAt(tray, "btn1/shower"));
+  cast.add("faceBubble", childAt(tray, "facebubble"));
+  cast.add("hairShower", childAt(root, "item1/shower"));
   return true;
 }
 

@@ -87,6 +87,10 @@ class Node : public Ref {
   }
   // Direct child with this name, or null.
   Node* getChildByName(std::string_view name) const;
+  // The node at path "a/b/c" below this one, each name a direct child of the
+  // one before (this node for an empty path). Null when a link is missing;
+  // missing, if given, is then set to that link, a view into path.
+  Node* childAtPath(std::string_view path, std::string_view* missing = nullptr) const;
   Node* getChildByTag(int tag) const;
   // First node of this name below this node, depth first; null when absent.
   Node* findDescendant(std::string_view name) const;
