@@ -47,10 +47,7 @@ bool isInside(const Node* node, const Touch& touch) {
 }
 
 bool isShownAndTouched(const Node* node, const Touch& touch) {
-  for (const Node* n = node; n; n = n->parent()) {
-    if (!n->isVisible()) return false;
-  }
-  return isInside(node, touch);
+  return node && node->isVisibleInTree() && isInside(node, touch);
 }
 
 namespace {
