@@ -75,7 +75,7 @@ void Monkey::sent(std::string what) {
 void Monkey::frame() {
   if (backgroundFrames_ >= 0 && backgroundFrames_-- == 0) {
     sent("foreground");
-    engine::Application::instance()->applicationWillEnterForeground();
+    engine::enterForeground(*engine::Application::instance());
     return;
   }
   if (!touches_.empty()) {
@@ -116,7 +116,7 @@ void Monkey::choose() {
   } else if (roll < 87) {
     if (backgroundFrames_ >= 0) return;
     sent("background");
-    engine::Application::instance()->applicationDidEnterBackground();
+    engine::enterBackground(*engine::Application::instance());
     backgroundFrames_ = between(0, 60);
   } else if (roll < 88) {
     const std::string file = "monkey-" + std::to_string(screenshots_++ % 3) + ".png";
