@@ -57,8 +57,8 @@ bool BigBannerPromotion::onTouchBegan(const Touch& touch) {
     write(keys::hidetestbaanner, false);
     SendMessageWithParams("loadAdMobBanner", nullptr);
     SendMessageWithParams("showAd", nullptr);
-    runAction(sequence({delay(0.5), call([] { enableSceneTouch(); })}));
-    if (Timeline* timeline = bannerTimeline.get()) timeline->play("Empty", false);
+    closePopup(*this, bannerTimeline);
+    return false;
   }
   if (bannerDownloaded && isShownAndTouched(bannerImage.get(), touch)) {
     const std::string link = read(keys::BiggBannerlinkget0);

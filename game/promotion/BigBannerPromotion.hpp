@@ -16,7 +16,7 @@ namespace game {
 // once "BigBannerload" says the loading phase is over; the picture opens the
 // app's store link, the cross closes the banner ("BigBannerCross"), which the
 // scene polls before it takes touches. Touches are never claimed. Closing
-// empties the banner; it stays on its layer until the scene goes.
+// empties the banner and takes it off its layer half a second later.
 class BigBannerPromotion : public Animations, public Music {
  public:
   // menu (may be null) is disabled and hidden; layer is the scene. Neither is

@@ -1,6 +1,5 @@
 #include "game/promotion/MoreAppPromotion.hpp"
 
-#include "engine/action/actions.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "engine/web/open_url.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
@@ -59,8 +58,8 @@ bool MoreAppPromotion::onTouchBegan(const Touch& touch) {
     SendMessageWithParams("showAd", nullptr);
     write(keys::hidetestbaanner, false);
     SendMessageWithParams("loadAdMobBanner", nullptr);
-    runAction(sequence({delay(0.5), call([] { enableSceneTouch(); })}));
-    playOnce(galleryTimeline, "Empty");
+    closePopup(*this, galleryTimeline);
+    return false;
   }
   if (isShownAndTouched(nextButton.get(), touch)) playOnce(galleryTimeline, "nextScreen");
   if (isShownAndTouched(backButton.get(), touch)) playOnce(galleryTimeline, "showScreen");

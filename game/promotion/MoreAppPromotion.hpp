@@ -17,7 +17,7 @@ namespace game {
 // by "nextbtn" and "backbtn", each showing its downloaded picture and opening
 // its store link; "crossbtn" closes it and writes "MoreAppClick", which the
 // opening scene polls. Touches are never claimed. Closing empties the
-// gallery; it stays on its layer until the scene goes.
+// gallery and takes it off its layer half a second later.
 class MoreAppPromotion : public Animations, public Music {
  public:
   // menu (may be null) is disabled and hidden; layer is the opening scene.

@@ -2,12 +2,14 @@
 
 #include <fstream>
 
+#include "engine/action/actions.hpp"
 #include "engine/base/log.hpp"
 #include "engine/event/event_dispatcher.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
+#include "game/foundation/Animations.hpp"
 
 namespace game {
 
@@ -32,6 +34,15 @@ void listenToTouches(Node* owner, std::function<bool(const Touch&)> began) {
   listener->swallowTouches = true;
   listener->onTouchBegan = std::move(began);
   Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(listener, owner);
+}
+
+void closePopup(Node& popup, const Weak<Timeline>& timeline) {
+  if (Timeline* t = timeline.get()) t->play("Empty", false);
+  Director::instance().eventDispatcher().removeEventListenersForTarget(&popup);
+  // Taken off from its own action, not from inside the touch that closed it:
+  // the node must outlive the listener call that is still running.
+  popup.runAction(sequence({delay(0.5), call([] { Animations::enableSceneTouch(); }),
+                            callN([](Node* node) { node->removeFromParent(); })}));
 }
 
 void setAsideMenu(Menu* menu) {

@@ -30,6 +30,11 @@ ScenePart addSceneFile(engine::Node* parent, std::string_view file, std::string 
 // popups answer false so that touches also reach the scene below.
 void listenToTouches(engine::Node* owner, std::function<bool(const engine::Touch&)> began);
 
+// Closes a promotion popup: its timeline plays "Empty", and 0.5 s later the
+// scene's touch gate opens and the popup leaves its parent, which frees its
+// pictures and its listener. The popup answers no touch from the call on.
+void closePopup(engine::Node& popup, const engine::Weak<engine::Timeline>& timeline);
+
 // Disables and hides the menu that a popup covers, if there is one.
 void setAsideMenu(engine::Menu* menu);
 

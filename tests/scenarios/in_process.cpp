@@ -53,6 +53,12 @@ class LaunchAfterStartUp : public game::GameApp {
   FirstScene first_;
 };
 
+int countClass(const engine::Node& node, std::string_view className) {
+  int count = node.className() == className;
+  for (const auto& child : node.children()) count += countClass(*child, className);
+  return count;
+}
+
 void provideHost(std::function<void(const std::string&)> receive) {
   engine::jni::provideStaticMethod(game::kHostClass, game::kHostReceiveMethod, engine::jni::kStringArgumentSignature,
                                    std::move(receive));
@@ -123,4 +129,9 @@ scenario::Trace InProcessGame::play(const Run& run) {
   }
   engine::trace::close();
   return scenario::Trace::read(traceFile);
+}
+
+int InProcessGame::nodesOfClass(std::string_view className) {
+  const engine::Scene* scene = engine::Director::instance().runningScene();
+  return scene ? countClass(*scene, className) : 0;
 }

@@ -46,6 +46,8 @@ class InProcessGame : public ::testing::Test {
   std::filesystem::path dataDir() const { return dir_.path() / "data"; }
   // The runner's exit status, as the host would exit; -1 before the run.
   int exitStatus() const { return exitStatus_; }
+  // How many nodes of the running scene, the scene included, have this class name.
+  static int nodesOfClass(std::string_view className);
   // Activities that stand in for the game's own until the test ends.
   static void standIn(std::span<const game::Activity> rows) { game::useActivities(rows); }
 

@@ -86,7 +86,7 @@ TEST_F(PromotionScenario, BigBannerWaitsForTheLoadingScreenAndItsCrossLetsTheSce
   const double ready = kEntry + 8;
   const Trace trace =
       playStage(Kind::Activity,
-                {tap(kEntry + 3, "cross"), tap(ready + 0.5, "white"), tap(ready + 1, "cross"), tap(ready + 2, "cross")},
+                {tap(kEntry + 3, "cross"), tap(ready + 0.5, "white"), tap(ready + 1, "cross"), scenes::tapAt(ready + 2, 480, 320)},
                 ready + 4);
   ASSERT_EQ(exitStatus(), 0);
   ASSERT_TRUE(trace.find("popup", "name", "BigBannerPromotion")) << trace.dump();
@@ -109,8 +109,10 @@ TEST_F(PromotionScenario, BigBannerWaitsForTheLoadingScreenAndItsCrossLetsTheSce
   const std::optional<double> touches = written(trace, "touchState", true, *closed);
   ASSERT_TRUE(touches);
   EXPECT_NEAR(*touches - *closed, 0.5, 2 * kFrame);
-  // The closed banner leaves nothing to tap: the second cross sends nothing.
+  // The closed banner is gone: a later tap neither clicks nor writes.
   EXPECT_EQ(written(trace, "BigBannerCross", true, *closed + 0.1), std::nullopt);
+  EXPECT_TRUE(scenes::timesOf(trace, "sound", "file", "sounds/selection.mp3").back() < ready + 1.5) << trace.dump();
+  EXPECT_EQ(nodesOfClass("BigBannerPromotion"), 0);
 }
 
 TEST_F(PromotionScenario, GalleryPagesOpensLinksAndCloses) {
@@ -118,7 +120,7 @@ TEST_F(PromotionScenario, GalleryPagesOpensLinksAndCloses) {
   const Trace trace = playStage(Kind::Menu,
                                 {tap(open, "moreGamesButton"), tap(open + 1, "backbtn"), tap(open + 1.5, "exitAd_2"),
                                  tap(open + 2, "nextbtn"), tap(open + 3, "exitAd_7"), tap(open + 3.5, "exitAd_0"),
-                                 tap(open + 4, "backbtn"), tap(open + 5, "crossbtn"), tap(open + 6, "nextbtn")},
+                                 tap(open + 4, "backbtn"), tap(open + 5, "crossbtn")},
                                 open + 8);
   ASSERT_EQ(exitStatus(), 0);
   ASSERT_TRUE(trace.find("popup", "name", "MoreAppPromotion")) << trace.dump();
@@ -136,6 +138,7 @@ TEST_F(PromotionScenario, GalleryPagesOpensLinksAndCloses) {
   const std::optional<double> touches = written(trace, "touchState", true, *closed);
   ASSERT_TRUE(touches);
   EXPECT_NEAR(*touches - *closed, 0.5, 2 * kFrame);
+  EXPECT_EQ(nodesOfClass("MoreAppPromotion"), 0);
 }
 
 struct ExitCase {

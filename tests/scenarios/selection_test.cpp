@@ -89,6 +89,24 @@ TEST_F(SelectionCards, MoreGamesHidesTheBannerAndTouchesWaitForTheGallery) {
   EXPECT_TRUE(sameTimes(timesOf(trace, "scene", "name", "MainMenu"), {5.3})) << trace.dump();
 }
 
+// The big banner's cross and each gallery's take them away: every tap clicks
+// once, and nothing of them stays behind.
+TEST_F(SelectionCards, GalleriesOpenedAgainAndAgainLeaveNothingBehind) {
+  constexpr int kOpenings = 30;
+  constexpr double kFirst = 10;
+  std::vector<std::string> script = {kBannerCross};
+  for (int i = 0; i < kOpenings; ++i) {
+    script.push_back(tap(kFirst + 2.5 * i, "moreGamesButton"));
+    script.push_back(tap(kFirst + 1 + 2.5 * i, "galleryNode/crossbtn"));
+  }
+  const scenario::Trace trace = choose(std::move(script), kFirst + 2.5 * kOpenings);
+  EXPECT_EQ(nodesOfClass("BigBannerPromotion"), 0);
+  EXPECT_EQ(timesOf(trace, "popup", "name", "MoreAppPromotion").size(), std::size_t(kOpenings));
+  EXPECT_EQ(timesOf(trace, "sound", "file", "sounds/selection.mp3").size(), std::size_t(1 + 2 * kOpenings))
+      << trace.dump();
+  EXPECT_EQ(nodesOfClass("MoreAppPromotion"), 0);
+}
+
 // In the binary, on a fresh installation: the notice's OK, then play; the
 // selection comes up 1.5 s later. Its interstitial screen ends 6.2 s after that
 // and the big banner, which polls every 2 s, answers from 8 s on.
