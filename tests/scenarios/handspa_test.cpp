@@ -376,6 +376,20 @@ TEST_F(HandSpa, Screenshots) {
                            "handspa-polished.png", "handspa-level-complete.png"});
 }
 
+// The foot soak with its done button up (the done tap that follows in the
+// story would take the button away, so this picture has a run of its own).
+TEST_F(HandSpa, SoakScreenshot) {
+  std::vector<std::string> script = {kBannerCross};
+  for (const std::string& line : upTo("jugMove")) script.push_back(line);
+  script.push_back(R"({"after":{"ev":"anim","name":"jugMove"},"wait":7.2,"screenshot":"handspa-soak.png"})");
+  script.push_back(R"({"wait":0.5,"quit":true})");
+  const scenario::Trace trace =
+      play({.firstScene = &game::GamePlaySceneHandSpa::createScene, .script = script, .seconds = 300,
+            .afterStartUp = true});
+  ASSERT_EQ(exitStatus(), 0) << trace.dump();
+  checkScreenshots(trace, {"handspa-soak.png"});
+}
+
 // The back key opens the exit panel, which closes the touch gate: the wax
 // brush held at that moment is let go at the next move, as a release would,
 // and offered again; the rub goes no further under the panel.

@@ -3,7 +3,7 @@ soak and the hand with its nail layers (long nails to cut, polish)."""
 
 from __future__ import annotations
 
-from art import PALETTE, Svg, ellipse, path, rounded, shine
+from art import PALETTE, Svg, ellipse, group, path, rounded, shine
 from jobs import Picture
 from recipes.girls.style import GIRLS
 
@@ -11,6 +11,7 @@ W = 4.0
 LEG_OUTLINE = ("M10,40 Q160,20 330,60 Q430,80 470,96 Q540,110 548,140 Q548,176 500,176 "
                "Q420,176 330,150 Q160,120 10,160Z")    # in the 560 x 200 box of `leg`
 NAILS = ((96, 78), (136, 54), (176, 50), (214, 62))   # finger tips of the hand, left to right
+FINGER_W = 33                                          # narrower than their spacing: the gaps draw the lines
 
 
 def leg(g, hairs: bool = True) -> Svg:
@@ -36,14 +37,18 @@ def foot(g) -> Svg:
 
 
 def hand(g) -> Svg:
+    """One silhouette: each shape is drawn once as a thick outline and once in
+    skin on top, so the outline runs round the whole hand, thumb joined to the
+    palm, and the narrow gaps between the fingers show as the lines between them."""
+    def shapes(**style):
+        out = [rounded(90, 200, 120, 130, 30, **style),                                          # wrist
+               group(rounded(-17, -56, 34, 112, 17, **style), transform="translate(76,176) rotate(-34)"),  # thumb
+               rounded(70, 140, 170, 120, 40, **style)]                                          # palm
+        return out + [rounded(x - FINGER_W / 2, top, FINGER_W, 190 - top, FINGER_W / 2, **style) for x, top in NAILS]
+
     svg = Svg(300, 320)
-    svg.add(rounded(90, 200, 120, 130, 30, fill=g.skin, width=W),                       # wrist
-            path("M60,150 Q40,120 56,100 Q74,90 92,120 L104,170Z", fill=g.skin, width=W))  # thumb
+    svg.add(*shapes(fill="ink", stroke="ink", width=W * 2), *shapes(fill=g.skin, stroke=None))
     for x, top in NAILS:
-        svg.add(rounded(x - 18, top, 36, 190 - top, 18, fill=g.skin, width=W))
-    svg.add(rounded(70, 140, 170, 120, 40, fill=g.skin, width=W))                       # palm back
-    for x, top in NAILS:
-        svg.add(rounded(x - 18, top + 60, 36, 40, 14, fill=g.skin, stroke=None))
         svg.add(ellipse(x, top + 24, 12, 16, fill=PALETTE["cream"], width=2.5))
     return svg
 

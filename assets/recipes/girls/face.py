@@ -128,9 +128,10 @@ def hair_back(g, w):
                     fill=g.hair, width=w)
         return [tail, path("M360,150 Q380,230 370,320", fill=None, stroke=g.hair_shade, width=w),
                 ellipse(CX, CY - 10, RX + 10, RY + 4, fill=g.hair, width=w)]
-    puffs = [circle(70, 70, 70, fill=g.hair, width=w), circle(370, 70, 70, fill=g.hair, width=w)]
+    # Inside the part's box with room for the outline, or the buns are cut flat.
+    puffs = [circle(84, 82, 64, fill=g.hair, width=w), circle(356, 82, 64, fill=g.hair, width=w)]
     curls = [circle(x, y, 10, fill=g.hair_shade, stroke=None, opacity=0.6)
-             for x, y in ((50, 60), (85, 40), (80, 95), (355, 45), (390, 75), (350, 100))]
+             for x, y in ((64, 72), (97, 54), (92, 105), (343, 59), (376, 87), (338, 110))]
     return puffs + curls + [ellipse(CX, CY - 6, RX + 14, RY + 8, fill=g.hair, width=w)]
 
 

@@ -109,11 +109,14 @@ def full_rig(g: Girl) -> Rig:
     rig.bone("centerBone", None, (150, 318))
     rig.bone("leftLegBone", "centerBone", (172, 318), -1).bone("leftLeg1Bone", "leftLegBone", (174, 405))
     rig.bone("leftShoeBone", "leftLeg1Bone", (174, 490), 2)
-    rig.bone("rightLegBone", "centerBone", (128, 318), -1).bone("rightLeg1Bone", "rightLegBone", (126, 405))
+    # Below the left leg, whose bone carries girl 2's second shoe over this leg's foot.
+    rig.bone("rightLegBone", "centerBone", (128, 318), -2).bone("rightLeg1Bone", "rightLegBone", (126, 405))
     rig.bone("rightShoeBone", "rightLeg1Bone", (126, 490), 2)
     rig.bone("bodyBone", "centerBone", (150, 312))
-    rig.bone("rightSholderBone", "bodyBone", (110, 208), -1).bone("rightHandBone", "rightSholderBone", (110, 262))
-    rig.bone("leftSholderBone", "bodyBone", (190, 208), -1).bone("leftHandBone", "leftSholderBone", (190, 262))
+    # Girl 2's arms hang in front of her dress, whose skirt would hide her hands.
+    arms_z = -1 if g.number == 1 else 2
+    rig.bone("rightSholderBone", "bodyBone", (110, 208), arms_z).bone("rightHandBone", "rightSholderBone", (110, 262))
+    rig.bone("leftSholderBone", "bodyBone", (190, 208), arms_z).bone("leftHandBone", "leftSholderBone", (190, 262))
     rig.bone("shirtBone", "bodyBone", (150, 250), 1).bone("lowerDressBone", "shirtBone", (150, 300), -1)
     rig.bone("faceBone", "bodyBone", (150, 190), 2).bone("hairBone", "faceBone", (150, 40), 10)
 

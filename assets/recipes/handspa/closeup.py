@@ -19,6 +19,7 @@ HAND_AT, HAND_BELOW = (480, 80), (480, -420)
 HAND_LAYERS = ("hand", "lotion", "longNails1", "longNails2", "polish")
 CUTS = ((2, 3), (0, 1))                      # nails of the first and the second cut
 JUG, LOTION, CUTTER, FILER, BOTTLE = (707, 138), (847, 170), (817, 145), (814, 116), (850, 120)
+DONE = (790, 420)                            # beside the tub, clear of the leg
 PICK = {"jugBlink": 60, "lotionBlink": 455, "handRub": 730, "nailBlink": 890, "nailBlink2": 1225,
         "fillerBlink": 1605, "nailPolsih": 1720}
 RUB_DONE = 765                               # frame shown once the lotion is rubbed in
@@ -77,7 +78,7 @@ def working_tree() -> dict:
         *hand,
         sprite("stream", DIR + "stream.png", position=(560, 300), visible=False),
         sprite("jug", DIR + "jug.png", position=JUG),
-        sprite("done", DIR + "done.png", position=(480, 560)),
+        sprite("done", DIR + "done.png", position=DONE),
         sprite("lotionBottle", DIR + "lotionBottle.png", position=(AWAY_X, LOTION[1])),
         sprite("handRub", DIR + "handRub.png", position=(582.35, 239.12), visible=False),
         sprite("nailCutter", DIR + "nailCutter.png", position=(AWAY_X, CUTTER[1])),

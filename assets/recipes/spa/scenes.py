@@ -233,6 +233,9 @@ def ear_tree() -> dict:
         sprite("panel", DIR + "earPanel.png", position=L.EAR_PANEL_AT),
         sprite("dust", DIR + "earDust.png", position=L.EAR_DUST_AT),
         particle("dustpar", "particles/earDust.plist", position=L.EAR_DUST_AT, visible=False),
+        # A tray of the close-up's own over the second girl's, so that her tools
+        # do not show under the bud's dish.
+        sprite("ledge", DIR + "tray2.png", position=(L.TRAY2_AT[0], L.TRAY2_AT[1] + 10)),
         sprite("dish", DIR + "budDish.png", position=(L.BUD_HOME[0], L.BUD_HOME[1] - 20)),
         sprite("item0", DIR + "cottonBud.png", position=BUD_AWAY),
     ])
