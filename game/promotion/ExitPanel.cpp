@@ -29,6 +29,7 @@ void ExitPanel::build(Node* owner, double globalZ, std::function<void()> onBack)
 }
 
 ExitPanel::Button ExitPanel::buttonAt(const Touch& touch) const {
+  if (!exitPanelOpen) return Button::None;
   if (isInside(exitNoButton.get(), touch)) return Button::No;
   if (isInside(exitYesButton.get(), touch)) return Button::Yes;
   return Button::None;

@@ -25,8 +25,8 @@ class ExitPanel {
   // not listen, when the scene file cannot be loaded.
   void build(engine::Node* owner, double globalZ, std::function<void()> onBack);
 
-  // The button under a touch, by the buttons' current rectangles whatever
-  // the panel's state.
+  // The button under a touch, by the buttons' current rectangles; None while
+  // the panel is not open, as when it is closing and they pass on their way out.
   Button buttonAt(const engine::Touch& touch) const;
   void play(const char* animation);
 

@@ -11,6 +11,8 @@
 
 namespace {
 
+// The tests mark the panel open throughout, so that only the poses keep the
+// buttons out of reach.
 class ExitPanelTest : public DirectorTest {
  protected:
   void SetUp() override {
@@ -41,6 +43,7 @@ class ExitPanelTest : public DirectorTest {
 };
 
 TEST_F(ExitPanelTest, ClosedPoseKeepsTheButtonsOffTheScreen) {
+  panel.exitPanelOpen = true;
   runFrames(1);
   const engine::Rect screen{{0, 0}, {960, 640}};
   for (engine::Node* button : {panel.exitYesButton.get(), panel.exitNoButton.get()}) {
@@ -54,6 +57,7 @@ TEST_F(ExitPanelTest, ClosedPoseKeepsTheButtonsOffTheScreen) {
 }
 
 TEST_F(ExitPanelTest, ExitInBringsTheButtonsInAndExitOutTakesThemOut) {
+  panel.exitPanelOpen = true;
   panel.play("exitIn");
   runFrames(30);
   const engine::Rect screen{{0, 0}, {960, 640}};

@@ -197,6 +197,29 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, ExitScenario,
                                            ExitCase{"SceneDialog", Kind::Activity, "exitMenu", {"showAd"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Once "no" or the back key starts closing the panel, its buttons pass by on
+// their way out and answer nothing: a tap on "yes" a moment later plays on.
+class ClosingExitPanel : public PromotionScenario, public ::testing::WithParamInterface<std::tuple<Kind, bool>> {};
+
+TEST_P(ClosingExitPanel, AnswersNoButton) {
+  const auto [kind, byBackKey] = GetParam();
+  const double open = kEntry + 4.5;
+  const Trace trace = playStage(kind,
+                                {back(open), byBackKey ? back(open + 1) : tap(open + 1, "exitPanel/text/no"),
+                                 tap(open + 1.1, "exitPanel/text/yes"), tap(open + 1.3, "exitPanel/text/no")},
+                                open + 3);
+  ASSERT_EQ(exitStatus(), 0);
+  EXPECT_NEAR(trace.events().back().t(), open + 3, 2 * kFrame) << trace.dump();
+  EXPECT_EQ(animations(trace, open + 1.05), std::vector<std::string>{}) << "nothing reopens or closes again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, ClosingExitPanel,
+                         ::testing::Combine(::testing::Values(Kind::Menu, Kind::Activity), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) == Kind::Menu ? "MainMenuOverlay" : "SceneDialog") +
+                                  (std::get<1>(info.param) ? "_backKey" : "_no");
+                         });
+
 TEST_F(PromotionScenario, PrivacyPopupShowsThePageAndItsCloseSendsOneShowAd) {
   const double open = kEntry + 1;
   const Trace trace = playStage(
