@@ -13,14 +13,15 @@
 namespace game {
 namespace {
 
-// Each activity scene adds its row here, as {number, &Scene::createScene};
-// the dress-up answers to both 4 and 5.
+// Each activity scene adds its row here, as {number, &Scene::createScene,
+// next}; the dress-up answers to both 4 and 5, and its (hidden) next plays it
+// again.
 const std::vector<Activity> kGameActivities = {
-    {1, &GamePlaySceneSpa::createScene},
-    {2, &GamePlaySceneHandSpa::createScene},
-    {3, &GamePlaySceneMakeUp::createScene},
-    {4, &GamePlaySceneDressUp::createScene},
-    {5, &GamePlaySceneDressUp::createScene},
+    {1, &GamePlaySceneSpa::createScene, 2},
+    {2, &GamePlaySceneHandSpa::createScene, 3},
+    {3, &GamePlaySceneMakeUp::createScene, 4},
+    {4, &GamePlaySceneDressUp::createScene, 4},
+    {5, &GamePlaySceneDressUp::createScene, 5},
 };
 
 std::span<const Activity> replacement;
@@ -38,6 +39,13 @@ const Activity* findActivity(int number) {
   }
   engine::logInfo("activities", "activity " + std::to_string(number) + " is not available");
   return nullptr;
+}
+
+int nextActivity(int number) {
+  for (const Activity& row : gameActivities()) {
+    if (row.number == number) return row.next;
+  }
+  return 0;
 }
 
 bool runActivity(int number) {

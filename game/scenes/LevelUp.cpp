@@ -85,7 +85,7 @@ bool LevelUp::touchBegan(const Touch& touch) {
   } else if (isInside(replayButton.get(), touch)) {
     leaveFor(levelNumber);
   } else if (nextButton && nextButton->isVisible() && isInside(nextButton.get(), touch)) {
-    leaveFor(levelNumber + 1);
+    leaveFor(nextActivity(levelNumber));
   }
   return false;
 }

@@ -14,7 +14,7 @@
 #include "game/promotion/mainAd.hpp"
 #include "game/promotion/zorvikPolicy.hpp"
 #include "game/scenes/GamePlaySceneSelection.hpp"
-#include "game/scenes/PopupPoll.hpp"
+#include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneInput.hpp"
 #include "game/scenes/SceneParts.hpp"
 

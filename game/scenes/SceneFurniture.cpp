@@ -1,5 +1,6 @@
 #include "game/scenes/SceneFurniture.hpp"
 
+#include "engine/action/actions.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/promotion/BigBannerPromotion.hpp"
@@ -9,6 +10,19 @@
 namespace game {
 
 using namespace engine;
+
+namespace {
+constexpr double kPollSeconds = 2.0;
+}
+
+void pollUntil(Node& node, const BoolKey& key, std::function<void()> closed) {
+  if (read(key)) {
+    closed();
+    return;
+  }
+  // The call runs as one of node's actions, so node is there when it does.
+  node.runAction(sequence({delay(kPollSeconds), call([&node, key, closed] { pollUntil(node, key, closed); })}));
+}
 
 ParticleSystem* addParticles(Node& layer, const char* file, std::string name, int z) {
   return addParticle(layer, {file, std::move(name), {480, 320}, z});

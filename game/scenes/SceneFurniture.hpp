@@ -4,12 +4,19 @@
 #include <string>
 
 #include "engine/nodes/particle_system.hpp"
+#include "game/foundation/SettingsKeys.hpp"
 #include "game/foundation/loadAd.hpp"
 #include "game/promotion/exitMenu.hpp"
 
-// The furniture that the selection scene and the activities share, created
-// when the scene is entered; each is owned by the layer it is added to.
+// The furniture that the main menu, the selection scene and the activities
+// share, created when the scene is entered; each is owned by the layer it is
+// added to. And how they wait for the popups that cover them.
 namespace game {
+
+// How a scene waits for a popup that covers it: the popup writes its key true
+// when it closes, and the scene reads it now and then every 2 s until it does;
+// then closed runs. The waits are actions of node, so they stop with its actions.
+void pollUntil(engine::Node& node, const BoolKey& key, std::function<void()> closed);
 
 // A particle system loaded from file, named name, at the centre at z order z,
 // not emitting until something restarts it.

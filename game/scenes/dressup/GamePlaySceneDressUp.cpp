@@ -11,7 +11,6 @@
 #include "game/promotion/PopupParts.hpp"
 #include "game/scenes/MainMenu.hpp"
 #include "game/scenes/Photo.hpp"
-#include "game/scenes/PopupPoll.hpp"
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneInput.hpp"
 #include "game/scenes/SceneParts.hpp"

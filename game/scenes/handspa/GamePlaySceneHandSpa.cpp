@@ -13,7 +13,6 @@
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/MainMenu.hpp"
 #include "game/scenes/PhysicsBorder.hpp"
-#include "game/scenes/PopupPoll.hpp"
 #include "game/scenes/SceneInput.hpp"
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneParts.hpp"
