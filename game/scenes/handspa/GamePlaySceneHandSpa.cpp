@@ -3,31 +3,17 @@
 #include <string>
 
 #include "engine/action/actions.hpp"
-#include "engine/base/log.hpp"
-#include "engine/event/event_dispatcher.hpp"
-#include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/LayerFactory.hpp"
-#include "game/foundation/SettingsKeys.hpp"
-#include "game/promotion/PopupParts.hpp"
-#include "game/scenes/Activities.hpp"
-#include "game/scenes/MainMenu.hpp"
-#include "game/scenes/PhysicsBorder.hpp"
-#include "game/scenes/SceneInput.hpp"
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneParts.hpp"
-#include "game/scenes/stage/ActivityExit.hpp"
-#include "game/scenes/stage/StageHits.hpp"
+#include "game/scenes/handspa/HandSpaStages.hpp"
 
 namespace game {
 
 using namespace engine;
 
 namespace {
-
-constexpr const char* kSceneFile = "Level2.csb";
-constexpr int kHandSpa = 2;
-constexpr int kMakeUp = 3;
 
 // The nodes the stage table names, by member name, and where the picture has them.
 enum class In { Salon, CloseUp };
@@ -78,37 +64,32 @@ constexpr CastNode kCastNodes[] = {
     {"starParticle", "starPart", In::CloseUp},
 };
 
-
 }  // namespace
+
+const ActivityDef& handspa::activity() {
+  static const ActivityDef row{
+      .number = 2,
+      .sceneFile = "Level2.csb",
+      .moreGamesButton = "apppromotionbtn",
+      .buttons = {.home = {40, 222}, .next = {40, 63}, .sound = {40, 145}},
+      .handPointerOnHome = 1,
+      .trail = {.file = "particles/moveParticle.plist", .name = "moveParticle", .whileHolding = false},
+      .introduction = &handspa::introduction,
+      .introductionAt = IntroductionAt::BigBannerClosed,
+      .rows = handspa::stages(),
+      .rules = handspa::rules(),
+  };
+  return row;
+}
 
 Ptr<Scene> GamePlaySceneHandSpa::createScene() { return createPhysicsSceneWith<GamePlaySceneHandSpa>(); }
 
-bool GamePlaySceneHandSpa::init(PhysicsWorld& world) {
-  prepareSceneLayer(*this, &GamePlaySceneHandSpa::touchBegan, &GamePlaySceneHandSpa::touchMoved,
-                    &GamePlaySceneHandSpa::touchEnded);
-  popupOpen = false;
-  setPhyWorld(world);
-  desk.attach(*this, *this, [this](const Cue& cue) { performCue(cue); });
+bool GamePlaySceneHandSpa::build(Node* root) {
   desk.cast().add("burstParticle", addParticles(*this, "particles/karaAndFluffy.plist", "burstParticle", 5));
-  moveParticle = addFingerTrail(*this);
-  if (!buildPicture()) return false;
-
-  homeButton = addSprite(*this, {"home.png", "homeButton", {40, 222}, 1});
-  addSoundButton(40, 145, this);
-  nextButton = addSprite(*this, {"next.png", "nextButton", {40, 63}, 1});
-  return true;
-}
-
-void GamePlaySceneHandSpa::setPhyWorld(PhysicsWorld& world) {
-  addScreenBorder(*this, world);
-}
-
-bool GamePlaySceneHandSpa::buildPicture() {
-  const ScenePart scene = addSceneFile(this, kSceneFile, "rootNode", 0);
-  Node* root = scene.node.get();
-  if (!root) return false;
-  desk.cast().add("sceneTimeline", scene.timeline.get());
-  moreGamesButton = findNode(root, "apppromotionbtn");
+  Sprite* pointer = addSprite(*this, {"hand-XS.png", "handPointer", {0, 0}, 7});
+  shakeNodeEase(pointer, 0, -5, 0.5);
+  pointer->setVisible(false);
+  desk.cast().add("handPointer", pointer);
   for (int i = 0; i < 2; ++i) {
     const std::string number = std::to_string(i + 1);
     Node* girl = findNode(root, "Girl" + number);
@@ -130,10 +111,7 @@ bool GamePlaySceneHandSpa::lookUpStageNodes(Node& root, Node& working) {
   StageCast& cast = desk.cast();
   for (const CastNode& entry : kCastNodes) {
     Node* node = findNode(entry.in == In::Salon ? &root : &working, entry.name);
-    if (!node) {
-      logInfo("handspa", std::string(kSceneFile) + " has no node \"" + std::string(entry.name) + "\"");
-      return false;
-    }
+    if (!node) return false;
     cast.add(entry.role, node);
   }
   for (const handspa::ToolRest& rest : handspa::restPositions()) cast.setHome(rest.role, rest.at);
@@ -159,34 +137,7 @@ bool GamePlaySceneHandSpa::lookUpStageNodes(Node& root, Node& working) {
   return true;
 }
 
-void GamePlaySceneHandSpa::onEnter() {
-  putUpEntryPopups(*this, [this] { loadBigBanner(); });
-  Sprite* pointer = addSprite(*this, {"hand-XS.png", "handPointer", {0, 0}, 7});
-  shakeNodeEase(pointer, 0, -5, 0.5);
-  pointer->setVisible(false);
-  desk.cast().add("handPointer", pointer);
-  loadAd::onEnter();
-}
-
-void GamePlaySceneHandSpa::onEnterTransitionDidFinish() {
-  loadAd::onEnterTransitionDidFinish();
-  stopAllEffect();
-}
-
-void GamePlaySceneHandSpa::loadBigBanner() {
-  popupOpen = true;
-  pollUntil(*this, keys::BigBannerCross, [this] {
-    popupOpen = false;
-    startIntroduction();
-  });
-}
-
-void GamePlaySceneHandSpa::moreappCheck() {
-  pollUntil(*this, keys::MoreAppClick, [this] { popupOpen = false; });
-}
-
-void GamePlaySceneHandSpa::startIntroduction() {
-  desk.run(handspa::introduction());
+void GamePlaySceneHandSpa::bigBannerClosed() {
   runAction(repeatForever(sequence({delay(1), call([this] { play(girlTimelines[0], "ani1", false); }), delay(3),
                                     call([this] { play(girlTimelines[1], "ani1", false); }), delay(4)})));
 }
@@ -204,54 +155,9 @@ void GamePlaySceneHandSpa::performCue(const Cue& cue) {
       if (Node* node = pulsed()) node->stopAllActions();
       break;
     case handspa::kLevelComplete:
-      showLevelComplete(*this, desk, kHandSpa, {nextButton.get(), homeButton.get()});
+      showLevelComplete();
       break;
   }
-}
-
-
-bool GamePlaySceneHandSpa::touchBegan(const Touch& touch) {
-  if (!isSceneTouchEnable() || popupOpen || desk.isClosed()) return false;
-  const Vec2 point = convertToNodeSpace(touch.location);
-  if (ParticleSystem* trail = moveParticle.get()) {
-    trail->setPosition(point);
-    trail->resetSystem();
-  }
-  if (buttonHit(homeButton.get(), point)) {
-    disableSceneTouch();
-    leaveActivity(*this, *this, desk);
-    write(keys::HandPointerPosition, 1);
-    runWithInterScene(MainMenu::createScene());
-    return false;
-  }
-  if (buttonHit(nextButton.get(), point)) {
-    if (const Activity* makeUp = findActivity(kMakeUp)) {
-      leaveActivity(*this, *this, desk);
-      runScene(makeUp->createScene());
-    }
-    return false;
-  }
-  if (buttonHit(moreGamesButton.get(), point)) {
-    popupOpen = true;
-    openMoreApps(*this, [this] { moreappCheck(); });
-    return true;
-  }
-  desk.pick(touch, point);
-  return true;
-}
-
-void GamePlaySceneHandSpa::touchMoved(const Touch& touch) {
-  const Vec2 point = convertToNodeSpace(touch.location);
-  ParticleSystem* trail = moveParticle.get();
-  if (trail) trail->setPosition(point);
-  if (!desk.isHolding()) return;
-  if (trail) trail->stopSystem();
-  desk.drag(touch, point);
-}
-
-void GamePlaySceneHandSpa::touchEnded(const Touch& touch) {
-  if (ParticleSystem* trail = moveParticle.get()) trail->stopSystem();
-  desk.release(touch);
 }
 
 
