@@ -8,13 +8,8 @@
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/SettingsKeys.hpp"
-#include "game/promotion/PopupParts.hpp"
-#include "game/scenes/MainMenu.hpp"
-#include "game/scenes/Photo.hpp"
 #include "game/scenes/SceneFurniture.hpp"
-#include "game/scenes/SceneInput.hpp"
 #include "game/scenes/SceneParts.hpp"
-#include "game/scenes/stage/ActivityExit.hpp"
 #include "game/scenes/stage/StageHits.hpp"
 
 namespace game {
@@ -24,16 +19,11 @@ using namespace dressup;
 
 namespace {
 
-constexpr const char* kSceneFile = "DressUp.csb";
 constexpr const char* kClick = "sounds/selection.mp3";
 // Where each thumbnail of a page sits, in the grid's space.
 constexpr Vec2 kSlotPositions[kItemsPerPage] = {{53, 333.61}, {53, 210.24}, {53, 84.87}};
 constexpr double kSwitchSeconds = 3;
 constexpr int kSwitchTag = 0xD5E1;
-
-// The node at chain ("a/b/c", each a direct child of the one before) below
-// node.
-Node* childAt(Node* node, std::string_view chain) { return node ? node->childAtPath(chain) : nullptr; }
 
 std::string picture(std::string_view folder, int item) {
   return std::string(folder) + std::to_string(item + 1) + ".png";
@@ -45,22 +35,24 @@ std::string thumbnail(std::string_view folder, int item) {
 
 }  // namespace
 
-Ptr<Scene> GamePlaySceneDressUp::createScene() { return createSceneWith<GamePlaySceneDressUp>(); }
-
-bool GamePlaySceneDressUp::init() {
-  prepareSceneLayer(*this, &GamePlaySceneDressUp::touchBegan, &GamePlaySceneDressUp::touchMoved,
-                    &GamePlaySceneDressUp::touchEnded);
-  write(keys::handOnScene, 2);
-  desk.attach(*this, *this, [this](const Cue& cue) { perform(cue); });
-
-  const ScenePart scene = addSceneFile(this, kSceneFile, "rootNode", 0);
-  Node* root = scene.node.get();
-  if (!root) return false;
-  sceneTimeline = scene.timeline;
-  return findParts(root);
+const ActivityDef& dressup::activity() {
+  static const ActivityDef row{
+      .number = 4,
+      .sceneFile = "DressUp.csb",
+      .moreGamesButton = "apppromotionbtn",
+      .buttons = {.home = {40, 38}, .next = {915, 38}, .sound = {184.42, 38}, .camera = {{108.61, 38}}, .nextHidden = true},
+      .handPointerOnHome = 2,
+      .trail = {.file = "particles/moveParticle.plist", .name = "moveParticle", .whileHolding = false},
+      .rows = dressup::kDressUpStages,
+      .rules = dressup::kDressUpRules,
+  };
+  return row;
 }
 
-bool GamePlaySceneDressUp::findParts(Node* root) {
+Ptr<Scene> GamePlaySceneDressUp::createScene() { return createSceneWith<GamePlaySceneDressUp>(); }
+
+bool GamePlaySceneDressUp::build(Node* root) {
+  write(keys::handOnScene, 2);
   play(attachTimeline(findNode(root, "clouds"), "Level2Cloud.csb"), "cloud", true);
 
   Node* girls = findNode(root, "girlsCome");
@@ -114,12 +106,11 @@ bool GamePlaySceneDressUp::findParts(Node* root) {
   for (int c = 0; c < kCategoryCount; ++c) {
     const DressUpCategory& row = kDressUpCategories[c];
     Node* girl = girlNodes[row.girl].get();
-    targetParts[c] = nodeAs<Sprite>(childAt(girl, row.target.chain));
+    targetParts[c] = nodeAs<Sprite>(part(girl, row.target.chain));
     for (std::size_t k = 0; k < row.extras.size() && k < kMaxExtras; ++k) {
-      extraParts[c][k] = nodeAs<Sprite>(childAt(girl, row.extras[k].chain));
+      extraParts[c][k] = nodeAs<Sprite>(part(girl, row.extras[k].chain));
     }
   }
-  moreGamesButton = findNode(root, "apppromotionbtn");
   return true;
 }
 
@@ -146,68 +137,20 @@ void GamePlaySceneDressUp::buildGrid() {
   }
 }
 
-void GamePlaySceneDressUp::onEnter() {
-  homeButton = addSprite(*this, {"home.png", "homeButton", {40, 38}, 1});
-  cameraButton = addSprite(*this, {"camera.png", "cameraButton", {108.61, 38}, 1});
-  addSoundButton(184.42, 38, this);
-  nextButton = addSprite(*this, {"next.png", "nextButton", {915, 38}, 1});
-  nextButton->setScale(0);
-  moveParticle = addFingerTrail(*this);
-
-  putUpEntryPopups(*this, [this] { loadBigBanner(); });
-  loadAd::onEnter();
-}
-
-void GamePlaySceneDressUp::onEnterTransitionDidFinish() {
-  loadAd::onEnterTransitionDidFinish();
+void GamePlaySceneDressUp::entered() {
   for (int c = 0; c < kCategoryCount; ++c) categoryEnabled[c] = kDressUpCategories[c].girl == 0;
   girlSelectEnabled[0] = true;
 }
 
-void GamePlaySceneDressUp::loadBigBanner() {
-  popupOpen = true;
-  pollUntil(*this, keys::BigBannerCross, [this] {
-    popupOpen = false;
-    runAction(sequence({delay(0.5), call([this] { play(sceneTimeline, "btnIn", false); }), delay(2),
-                        call([this] { play(sceneTimeline, "blink", true); })}));
-  });
+void GamePlaySceneDressUp::bigBannerClosed() {
+  runAction(sequence({delay(0.5), call([this] { play(sceneTimeline, "btnIn", false); }), delay(2),
+                      call([this] { play(sceneTimeline, "blink", true); })}));
 }
 
-void GamePlaySceneDressUp::moreappCheck() {
-  pollUntil(*this, keys::MoreAppClick, [this] { popupOpen = false; });
-}
-
-bool GamePlaySceneDressUp::touchBegan(const Touch& touch) {
-  if (desk.isClosed() || !isSceneTouchEnable() || popupOpen) return false;
-  const Vec2 point = convertToNodeSpace(touch.location);
-  if (ParticleSystem* trail = moveParticle.get()) {
-    trail->setPosition(point);
-    trail->resetSystem();
-  }
-  // A touch the scene does not claim never ends here, so its trail stops now.
-  const bool claimed = routeTouch(touch, point);
-  if (!claimed) stopTrail();
-  return claimed;
-}
-
-bool GamePlaySceneDressUp::routeTouch(const Touch& touch, Vec2 point) {
-  if (buttonHit(moreGamesButton.get(), point)) {
-    openMoreGames();
-    return true;
-  }
-  if (buttonHit(homeButton.get(), point)) {
-    write(keys::HandPointerPosition, 2);
-    leaveFor(&MainMenu::createScene);
-    return false;
-  }
-  if (buttonHit(nextButton.get(), point)) {
-    leaveFor(&GamePlaySceneDressUp::createScene);
-    return false;
-  }
+bool GamePlaySceneDressUp::touchStage(const Touch& touch, Vec2 point) {
   for (int g = 0; g < 2; ++g) {
     if (girlSelectEnabled[g] && buttonHit(girlSelectButtons[g].get(), point)) switchGirl(g);
   }
-  if (buttonHit(cameraButton.get(), point)) takePhoto();
   return touchGrid(touch, point);
 }
 
@@ -253,20 +196,7 @@ void GamePlaySceneDressUp::pick(const Touch& touch, int item, Vec2 point) {
   gridFunOut();
 }
 
-void GamePlaySceneDressUp::touchMoved(const Touch& touch) {
-  const Vec2 point = convertToNodeSpace(touch.location);
-  if (ParticleSystem* trail = moveParticle.get()) trail->setPosition(point);
-  if (!desk.isHolding()) return;
-  stopTrail();
-  desk.drag(touch, point);
-}
-
-void GamePlaySceneDressUp::touchEnded(const Touch& touch) {
-  stopTrail();
-  desk.release(touch);
-}
-
-void GamePlaySceneDressUp::perform(const Cue& cue) {
+void GamePlaySceneDressUp::performCue(const Cue& cue) {
   switch (cue.id) {
     case dressup::kApply:
       apply(cue.arg, chosenItem);
@@ -335,33 +265,10 @@ void GamePlaySceneDressUp::switchGirl(int button) {
   if (wait) wait->setTag(kSwitchTag);
 }
 
-void GamePlaySceneDressUp::takePhoto() {
-  std::vector<PhotoHidden> hidden;
-  for (const Weak<Node>& button : categoryButtons) hidden.push_back({button.get()});
-  for (Node* node : {gridNode.get(), buttonBar.get(), static_cast<Node*>(homeButton.get()),
-                     static_cast<Node*>(cameraButton.get()), static_cast<Node*>(nextButton.get())}) {
-    hidden.push_back({node});
-  }
-  // Each control comes back as it was: the other girl's buttons and a closed
-  // grid stay hidden.
-  for (PhotoHidden& entry : hidden) entry.showAfter = entry.node && entry.node->isVisible();
-  setScale(1);
-  game::takePhoto(*this, hidden);
-}
-
-void GamePlaySceneDressUp::openMoreGames() {
-  popupOpen = true;
-  openMoreApps(*this, [this] { moreappCheck(); });
-}
-
-void GamePlaySceneDressUp::leaveFor(Ptr<Scene> (*createNext)()) {
-  leaveActivity(*this, *this, desk);
-  // Built only now: its listeners would go with the ones just removed.
-  runScene(createNext());
-}
-
-void GamePlaySceneDressUp::stopTrail() {
-  if (ParticleSystem* trail = moveParticle.get()) trail->stopSystem();
+std::vector<Node*> GamePlaySceneDressUp::photoHidden() {
+  std::vector<Node*> hidden = {gridNode.get(), buttonBar.get()};
+  for (const Weak<Node>& button : categoryButtons) hidden.push_back(button.get());
+  return hidden;
 }
 
 }  // namespace game
