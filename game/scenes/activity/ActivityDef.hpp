@@ -29,6 +29,9 @@ struct FingerTrailDef {
   bool whileHolding = true;
 };
 
+// Where the home button leads.
+enum class HomeTo { MainMenu, Selection };
+
 // When the introduction's steps run.
 enum class IntroductionAt { EnterTransitionFinished, BigBannerClosed };
 
@@ -40,6 +43,7 @@ struct ActivityDef {
   // The more-apps button's node in the scene file.
   std::string_view moreGamesButton;
   ActivityButtons buttons;
+  HomeTo home = HomeTo::MainMenu;
   // Written to "HandPointerPosition" on home; none writes nothing.
   std::optional<int> handPointerOnHome = std::nullopt;
   FingerTrailDef trail;

@@ -9,6 +9,7 @@
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/promotion/PopupParts.hpp"
 #include "game/scenes/Activities.hpp"
+#include "game/scenes/GamePlaySceneSelection.hpp"
 #include "game/scenes/LevelUp.hpp"
 #include "game/scenes/MainMenu.hpp"
 #include "game/scenes/SceneFurniture.hpp"
@@ -158,7 +159,7 @@ void ActivityScene::openMoreGames() {
 void ActivityScene::goHome() {
   if (def.handPointerOnHome) write(keys::HandPointerPosition, *def.handPointerOnHome);
   leave();
-  runScene(MainMenu::createScene());
+  runScene(def.home == HomeTo::Selection ? GamePlaySceneSelection::createScene() : MainMenu::createScene());
 }
 
 bool ActivityScene::goNext() {

@@ -22,6 +22,7 @@ const ActivityDef& spa::activity() {
       .sceneFile = "Spa.csb",
       .moreGamesButton = "morefun",
       .buttons = {.home = {920, 290}, .next = {920, 130}, .sound = {920, 210}},
+      .home = HomeTo::Selection,
       .trail = {"particles/tinyExp.plist", "fingerTrail"},
       .introduction = &spa::openingSteps,
       .rows = spa::stages(),
