@@ -82,6 +82,11 @@ def pop():
     return Track(0.25).note(0, 330, 0.05, SOFT, 0.5, glide=2.8)
 
 
+def soft_pat():
+    """Something soft laid on the face: two muffled taps."""
+    return Track(0.5).note(0, 240, 0.07, SOFT, 0.35, glide=0.8).note(0.16, 300, 0.07, SOFT, 0.28, glide=0.8)
+
+
 def squish():
     return (Track(0.45).noise(0, 0.3, 0.5, seed=31, smooth=0.93, attack=0.03, decay=0.1)
             .note(0, 220, 0.2, SOFT, 0.25, glide=0.6))
@@ -228,6 +233,7 @@ def jobs() -> list:
         tones("sounds/blushonstr.mp3", whoosh_chime),
         tones("sounds/tool/apply.mp3", pop),
         tones("sounds/tool/apply-on-every-thing.mp3", squish),
+        tones("sounds/softpat.mp3", soft_pat),
         tones("sounds/tool/strip.mp3", rip),
         tones("sounds/towelstr.mp3", whoosh),
         tones("sounds/brush-rub-on-floor.mp3", brush_swish),

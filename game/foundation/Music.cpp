@@ -24,11 +24,11 @@ void Music::setbackGroundMusicVolume(double volume) {
   engine::AudioEngine::instance().setBackgroundMusicVolume(volume);
 }
 
-void Music::playEffect(const std::string& file, bool loop) {
-  engine::AudioEngine::instance().playEffect(file, loop, 1.0, 0.0, 1.0);
+engine::EffectId Music::playEffect(const std::string& file, bool loop) {
+  return engine::AudioEngine::instance().playEffect(file, loop, 1.0, 0.0, 1.0);
 }
 
-void Music::stopAllEffect() { engine::AudioEngine::instance().stopAllEffects(); }
+void Music::stopAllEffect(engine::EffectId spared) { engine::AudioEngine::instance().stopAllEffects(spared); }
 
 void Music::addSoundButton(engine::Vec2 position, engine::Node* layer) {
   auto item = engine::MenuItemImage::create(soundPicture(soundOn), soundPicture(soundOn),

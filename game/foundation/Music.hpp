@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/audio_engine.hpp"
 #include "engine/base/math.hpp"
 #include "engine/base/ref.hpp"
 #include "engine/nodes/menu.hpp"
@@ -19,9 +20,11 @@ class Music {
 
   void playbackGroundMusic(const std::string& file);
   void setbackGroundMusicVolume(double volume);
-  // Effects play whatever the sound setting says.
-  void playEffect(const std::string& file, bool loop = false);
-  void stopAllEffect();
+  // Effects play whatever the sound setting says. The id lets a later stop
+  // spare this effect.
+  engine::EffectId playEffect(const std::string& file, bool loop = false);
+  // Stops every effect but spared (0 spares none).
+  void stopAllEffect(engine::EffectId spared = 0);
 
   // Adds a one-item menu holding the sound button to layer (z order 1); the
   // position is in the layer's space.

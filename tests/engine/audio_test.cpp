@@ -166,6 +166,23 @@ TEST_F(DeviceAudioTest, EffectsPlayUntilStopped) {
   EXPECT_LT(peakFromNow(), 50);
 }
 
+// A stop that spares one effect (a success jingle) halts every other: the
+// spared one, all to the left, plays on; the other, all to the right, ends.
+TEST_F(DeviceAudioTest, AStopSparesTheEffectItNames) {
+  AudioEngine& audio = AudioEngine::instance();
+  const auto jingle = audio.playEffect("tone.wav", true, 1.0, -1.0, 1.0);
+  audio.playEffect("tone.wav", true, 1.0, 1.0, 1.0);
+  const Peak both = peaksFromNow();
+  ASSERT_GT(both.left, 8000);
+  ASSERT_GT(both.right, 8000);
+  audio.stopAllEffects(jingle);
+  const Peak spared = peaksFromNow();
+  EXPECT_GT(spared.left, 8000);
+  EXPECT_LT(spared.right, 50);
+  audio.stopAllEffects();
+  EXPECT_LT(peakFromNow(), 50);
+}
+
 TEST_F(DeviceAudioTest, UndecodableSoundIsLoggedOnce) {
   assets.write("broken.wav", "RIFF but nothing else");
   TraceCapture trace;

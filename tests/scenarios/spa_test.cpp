@@ -165,6 +165,10 @@ TEST_F(SpaPlay, FromTheCardThroughElevenStagesToTheLevelCompletePopup) {
     }
     previousFinish = finish->t();
   }
+  // The cucumber slices and the eye patches settle with a soft sound as they land.
+  EXPECT_TRUE(sameTimes(timesOf(trace, "sound", "file", "sounds/softpat.mp3"),
+                        {firstTime(trace, "anim", "name", "CocumberApply") + 0.5,
+                         firstTime(trace, "anim", "name", "darkCircleRemoveWorking") + 0.5}));
   const scenario::Event* popup = firstAfter(trace, previousFinish, "popup", "name", "LevelUp");
   ASSERT_TRUE(popup) << trace.dump();
   EXPECT_NEAR(popup->t(), previousFinish + 4.5, 0.05);
@@ -269,11 +273,12 @@ TEST_P(SpaExits, LeaveMidStageAndNothingOfTheSceneRunsAfterwards) {
   EXPECT_FALSE(firstAfter(trace, tapped, "anim", "name", "btnAni1"));
   EXPECT_FALSE(firstAfter(trace, tapped, "anim", "file", "SpaGirl1Working.csb"));
   EXPECT_FALSE(firstAfter(trace, tapped, "sound", "file", "sounds/completion-sound-1.mp3"));
-  EXPECT_EQ(timesOf(trace, "scene", "name", GetParam().scene).size(), 1u);
+  EXPECT_EQ(trace.where([&](const scenario::Event& e) { return e.kind() == "scene" && e.t() >= tapped; }).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Spa, SpaExits,
-                         ::testing::Values(Exit{"homeButton", "MainMenu"}, Exit{"nextButton", "GamePlaySceneHandSpa"}),
+                         ::testing::Values(Exit{"homeButton", "GamePlaySceneSelection"},
+                                           Exit{"nextButton", "GamePlaySceneHandSpa"}),
                          [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(SpaPlay, NextWithoutTheHandSpaLogsAndTheSceneGoesOn) {

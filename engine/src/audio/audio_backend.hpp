@@ -26,7 +26,8 @@ class AudioBackend {
   virtual void setMusicVolume(double volume) = 0;
   virtual bool playEffect(const std::string& path, const EffectParams& params, EffectId id) = 0;
   virtual void stopEffect(EffectId id) = 0;
-  virtual void stopAllEffects() = 0;
+  // Every effect but spared (0 spares none).
+  virtual void stopAllEffects(EffectId spared) = 0;
   // Music and effects hold where they are, and go on.
   virtual void pause() = 0;
   virtual void resume() = 0;

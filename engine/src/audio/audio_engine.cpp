@@ -90,9 +90,9 @@ EffectId AudioEngine::playEffect(std::string_view file, bool loop, double pitch,
 
 void AudioEngine::stopEffect(EffectId id) { backend_->stopEffect(id); }
 
-void AudioEngine::stopAllEffects() {
+void AudioEngine::stopAllEffects(EffectId spared) {
   trace::soundStop();
-  backend_->stopAllEffects();
+  backend_->stopAllEffects(spared);
 }
 
 }  // namespace engine

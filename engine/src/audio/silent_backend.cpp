@@ -16,7 +16,7 @@ class SilentBackend : public AudioBackend {
   void setMusicVolume(double) override {}
   bool playEffect(const std::string&, const EffectParams&, EffectId) override { return true; }
   void stopEffect(EffectId) override {}
-  void stopAllEffects() override {}
+  void stopAllEffects(EffectId) override {}
   void pause() override {}
   void resume() override {}
 

@@ -18,7 +18,7 @@ constexpr std::string_view kApplyZone = "applyZone";
 constexpr std::string_view kStripZone = "stripZone";
 constexpr std::string_view kNailZone = "nailZone";
 constexpr std::string_view kRubSound = "sounds/tool/waxapply.mp3";
-constexpr std::string_view kDone = "sounds/completion.mp3";
+constexpr Sound kDone{"sounds/completion.mp3", false, true};
 constexpr std::string_view kPark = "sounds/brush-rub-on-floor.mp3";
 constexpr std::string_view kExclamations = "sounds/expressions/";
 constexpr int kExclamationCount = 9;
@@ -57,7 +57,7 @@ constexpr LayerStep kWaxLayers[] = {{"waxLayers[0]", +1, 255},
 constexpr Step kWaxOffer[] = {Play{kScene, "waxBlink", true}};
 constexpr Step kWaxPick[] = {Frame{kScene, 310}, MoveTo{kPointer, {550, 250}}, Show{kPointer}};
 constexpr Step kWaxDone[] = {Hide{kBar},           StopParticle{kStars},
-                             Sound{kDone},         Burst{kBurst},
+                             kDone,         Burst{kBurst},
                              Sound{kPark},         MoveTo{"waxBrush", {840, 119}, 0.2},
                              Wait{0.2},            Cue{kCheer},
                              Wait{1.5},            Play{kScene, "waxGo"},
@@ -91,7 +91,7 @@ constexpr Step kStripLaidDone4[] = {Hide{"stripHints[3]"},
                                     Play{kScene, "stripMove4"},
                                     Sound{kLaid},
                                     Wait{1.5},
-                                    Sound{kDone},
+                                    kDone,
                                     Burst{kBurst},
                                     RandomSound{kExclamations, kExclamationCount},
                                     Wait{2},
@@ -119,7 +119,7 @@ constexpr Step kMaskOffer[] = {Play{kScene, "maskBlink", true}};
 constexpr Step kMaskPick[] = {Frame{kScene, 1375}, MoveTo{kPointer, {550, 250}}, Show{kPointer}};
 constexpr Step kMaskDone[] = {Hide{kBar},
                               StopParticle{kStars},
-                              Sound{kDone},
+                              kDone,
                               Burst{kBurst},
                               Sound{kPark},
                               MoveTo{"maskBrush", {869.98, 104}, 0.2},
@@ -139,7 +139,7 @@ constexpr Step kShowerPick[] = {Cue{kStill, 1}, MoveTo{kPointer, {550, 250}}, Sh
 constexpr Step kShowerLetGo[] = {Hide{kPointer}, StopParticle{kShowerWater}};
 constexpr Step kShowerDone[] = {Hide{kBar},
                                 StopParticle{kShowerWater},
-                                Sound{kDone},
+                                kDone,
                                 Burst{kBurst},
                                 Sound{kPark},
                                 MoveTo{"shower", {855, 142}, 0.2},
@@ -158,7 +158,7 @@ constexpr Step kTowelPick[] = {Frame{kScene, 1715}, MoveTo{kPointer, {550, 250}}
                                Show{"towelHeld"}};
 constexpr Step kTowelLetGo[] = {Hide{kPointer}, Wait{0.2}, Show{"towel"}, Hide{"towelHeld"}};
 constexpr Step kTowelDone[] = {Hide{kBar},
-                               Sound{kDone},
+                               kDone,
                                Burst{kBurst},
                                Sound{kPark},
                                MoveTo{"towelHeld", {845, 124}, 0.2},
@@ -210,7 +210,7 @@ constexpr Step kHandRubOffer[] = {Play{kWorking, "handRub", true}};
 constexpr Step kHandRubPick[] = {Frame{kWorking, 730}, MoveTo{kPointer, {550, 250}}, Show{kPointer}};
 constexpr Step kHandRubDone[] = {Hide{kBar},
                                  StopParticle{kStars},
-                                 Sound{kDone},
+                                 kDone,
                                  Burst{kBurst},
                                  Sound{kPark},
                                  MoveTo{"handRubTool", {585, -119}, 0.2},
@@ -244,7 +244,7 @@ constexpr Step kFilingOffer[] = {Play{kWorking, "fillerBlink", true}};
 constexpr Step kFilingPick[] = {Frame{kWorking, 1605}, MoveTo{kPointer, {565, 145}}, Show{kPointer}};
 constexpr Step kFilingDone[] = {Hide{kBar},
                                 StopParticle{kStars},
-                                Sound{kDone},
+                                kDone,
                                 Burst{kBurst},
                                 Sound{kPark},
                                 MoveTo{"filer", {1125.78, 119}, 0.2},
@@ -262,7 +262,7 @@ constexpr Step kPolishPick[] = {Frame{kWorking, 1720}, MoveTo{kPointer, {565, 14
                                 Show{"polisher"}, Hide{"nailStick"}};
 constexpr Step kPolishDone[] = {Hide{kBar},
                                 StopParticle{kStars},
-                                Sound{kDone},
+                                kDone,
                                 Burst{kBurst},
                                 Sound{kPark},
                                 MoveTo{"polisher", {850, 160}, 0.2},

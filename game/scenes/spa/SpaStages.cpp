@@ -8,11 +8,13 @@ constexpr std::string_view kShowerEnd = "sounds/showerend.mp3";
 constexpr std::string_view kTowelStart = "sounds/towelstr.mp3";
 constexpr std::string_view kRubbing = "sounds/rubbing.mp3";
 constexpr std::string_view kShowerRun = "sounds/showerrun.mp3";
-constexpr std::string_view kCompletion = "sounds/completion-sound-1.mp3";
+constexpr Sound kCompletion{"sounds/completion-sound-1.mp3", false, true};
+// The cucumber slices and the eye patches settle on the face.
+constexpr std::string_view kSoftPat = "sounds/softpat.mp3";
 constexpr RandomSound kExclamation{"sounds/SpaExp/", 7};
 
 constexpr Step kOpening[] = {Wait{1}, Offer{0}};
-constexpr Step kCheerSteps[] = {Sound{kCompletion}, Burst{"finishBurst"}, Unblock{}, kExclamation};
+constexpr Step kCheerSteps[] = {kCompletion, Burst{"finishBurst"}, Unblock{}, kExclamation};
 constexpr Step kReactionCheer0[] = {Burst{"finishBurst"}, Play{"girlReactionTimelines[0]", "ani1"}, Unblock{},
                                     kExclamation};
 constexpr Step kReactionCheer1[] = {Burst{"finishBurst"}, Play{"girlReactionTimelines[1]", "ani1"}, Unblock{},
@@ -117,6 +119,7 @@ constexpr Step kScissorsDone[] = {Play{"trayTimeline", "ScissorWorking"},
                                   Offer{5}};
 constexpr Step kCucumbersDone[] = {Play{"trayTimeline", "CocumberApply"},
                                    Wait{0.5},
+                                   Sound{kSoftPat},
                                    Show{"firstGirlParts[5]"},
                                    Show{"firstGirlParts[6]"},
                                    Wait{5},
@@ -144,7 +147,7 @@ constexpr Step kShampooDone[] = {Play{"sceneTimeline", "ShampooDrop"},
                                  Wait{3.5},
                                  StopSounds{},
                                  Burst{"sparkle"},
-                                 Sound{kCompletion},
+                                 kCompletion,
                                  Wait{1},
                                  Cue{kReactionCheerCue, 1},
                                  Wait{2},
@@ -170,7 +173,7 @@ constexpr Step kSteamerDone[] = {Hide{"secondTools[2]"},
                                  Wait{5},
                                  StopSounds{},
                                  Burst{"sparkle"},
-                                 Sound{kCompletion},
+                                 kCompletion,
                                  Play{"sceneTimeline", "StreamerRemove"},
                                  Wait{0.3333},
                                  kExclamation,
@@ -185,12 +188,13 @@ constexpr Step kSteamerDone[] = {Hide{"secondTools[2]"},
 constexpr Step kPatchesDone[] = {Play{"girlIdleTimelines[1]", "Empty"},
                                  Play{"sceneTimeline", "darkCircleRemoveWorking"},
                                  Wait{0.5},
+                                 Sound{kSoftPat},
                                  FadeTo{"secondGirlParts[2]", 0, 3.5},
                                  Wait{3.5},
                                  StopSounds{},
                                  Burst{"sparkle"},
                                  Play{"girlIdleTimelines[1]", "Breathing", true},
-                                 Sound{kCompletion},
+                                 kCompletion,
                                  Wait{1},
                                  Cue{kReactionCheerCue, 1},
                                  Wait{2},

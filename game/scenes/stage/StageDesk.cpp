@@ -185,12 +185,15 @@ void StageDesk::perform(const Step &step) {
   auto particle = [this](std::string_view role) { return nodeAs<ParticleSystem>(cast_.node(role)); };
   std::visit(Overloaded{
                  [](const Wait &) {},
-                 [this](const Sound &s) { music_->playEffect(std::string(s.file), s.loop); },
+                 [this](const Sound &s) {
+                   const EffectId id = music_->playEffect(std::string(s.file), s.loop);
+                   if (s.jingle) jingle_ = id;
+                 },
                  [this](const RandomSound &s) {
                    const int n = s.count > 0 ? Random48::shared().next() % s.count : 0;
                    music_->playEffect(std::string(s.prefix) + std::to_string(n) + ".mp3");
                  },
-                 [this](const StopSounds &) { music_->stopAllEffect(); },
+                 [this](const StopSounds &) { music_->stopAllEffect(jingle_); },
                  [this](const Play &p) {
                    if (Timeline *t = cast_.timeline(p.timeline)) t->play(p.animation, p.loop);
                  },

@@ -100,6 +100,8 @@ class StageDesk {
   // The tool's rotation before the pick turned it.
   double heldRotation_ = 0;
   bool contact_ = false;
+  // The last jingle played, which StopSounds spares (it may have ended).
+  engine::EffectId jingle_ = 0;
   bool blocked_ = false;
   bool closed_ = false;
 };

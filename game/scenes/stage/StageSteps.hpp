@@ -22,17 +22,19 @@ namespace game {
 struct Wait {
   double seconds = 0;
 };
-// Plays a sound effect.
+// Plays a sound effect. A jingle (a stage's success) plays to its end: a
+// StopSounds while it plays spares it.
 struct Sound {
   std::string_view file;
   bool loop = false;
+  bool jingle = false;
 };
 // Plays prefix + n + ".mp3" for a pseudo-random n in 0..count-1.
 struct RandomSound {
   std::string_view prefix;
   int count = 1;
 };
-// Stops every sound effect.
+// Stops every sound effect but the last jingle.
 struct StopSounds {};
 // Plays a named animation of a timeline.
 struct Play {

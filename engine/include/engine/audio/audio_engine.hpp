@@ -18,7 +18,8 @@ using EffectId = unsigned;
 // stands in (headless runs keep it): it plays nothing, and callers see the same
 // ids, volume and playing state. The trace records every request: "sound"
 // {kind music|effect, file, loop} for each play, found or not; "sound.stop"
-// for stopAllEffects(); "volume" {value} whenever the music volume is set.
+// for stopAllEffects(), sparing or not; "volume" {value} whenever the music
+// volume is set.
 // Main thread only.
 class AudioEngine {
  public:
@@ -46,7 +47,8 @@ class AudioEngine {
                       double gain = 1);
   // Stops one effect; an id that has finished or was stopped is ignored.
   void stopEffect(EffectId id);
-  void stopAllEffects();
+  // Stops every effect but spared, which plays on to its end (0 spares none).
+  void stopAllEffects(EffectId spared = 0);
 
   // Holds the device's sound where it is, for a game the player has left (its
   // window lost focus), and lets it go on from there.

@@ -122,7 +122,11 @@ class MixerBackend : public AudioBackend {
       if (effectOn_[c] == id && Mix_Playing(c)) Mix_HaltChannel(c);
     }
   }
-  void stopAllEffects() override { Mix_HaltChannel(-1); }
+  void stopAllEffects(EffectId spared) override {
+    for (int c = 0; c < kChannels; ++c) {
+      if (spared == 0 || effectOn_[c] != spared) Mix_HaltChannel(c);
+    }
+  }
   void pause() override {
     Mix_PauseMusic();
     Mix_Pause(-1);
