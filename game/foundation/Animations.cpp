@@ -16,6 +16,7 @@ void Animations::disableSceneTouch() { write(keys::touchState, false); }
 bool Animations::isSceneTouchEnable() { return read(keys::touchState); }
 
 void Animations::runScene(Ptr<Scene> scene) {
+  if (!scene) return;
   Director::instance().replaceScene(TransitionFade::create(0.5, std::move(scene)));
 }
 

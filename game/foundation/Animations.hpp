@@ -19,7 +19,8 @@ class Animations : public loadBanner {
   static void disableSceneTouch();
   static bool isSceneTouchEnable();
 
-  // Replaces the running scene inside a 0.5 s fade through black.
+  // Replaces the running scene inside a 0.5 s fade through black; a null scene
+  // (one that could not be built) leaves the running one as it is.
   static void runScene(engine::Ptr<engine::Scene> scene);
   static void runWithInterScene(engine::Ptr<engine::Scene> scene);
 

@@ -16,11 +16,14 @@ engine::Ptr<T> createLayer(Args&&... args) {
   return layer;
 }
 
-// A new scene holding a new layer of type T (none if its init() failed).
+// A new scene holding a new layer of type T; null when its init() fails, so
+// that nobody runs a scene with nothing in it.
 template <class T>
 engine::Ptr<engine::Scene> createSceneWith() {
+  auto layer = createLayer<T>();
+  if (!layer) return nullptr;
   auto scene = engine::Scene::create();
-  if (auto layer = createLayer<T>()) scene->addChild(layer);
+  scene->addChild(layer);
   return scene;
 }
 
@@ -28,7 +31,9 @@ engine::Ptr<engine::Scene> createSceneWith() {
 template <class T>
 engine::Ptr<engine::Scene> createPhysicsSceneWith() {
   auto scene = engine::PhysicsScene::create();
-  if (auto layer = createLayer<T>(scene->physicsWorld())) scene->addChild(layer);
+  auto layer = createLayer<T>(scene->physicsWorld());
+  if (!layer) return nullptr;
+  scene->addChild(layer);
   return scene;
 }
 

@@ -16,8 +16,9 @@ namespace game {
 using namespace engine;
 
 ScenePart addSceneFile(Node* parent, std::string_view file, std::string name, double globalZ) {
+  // The timeline only after the tree, so that a broken file is reported once.
   Ptr<Node> node = SceneLoader::loadNode(file);
-  Ptr<Timeline> timeline = SceneLoader::loadTimeline(file);
+  Ptr<Timeline> timeline = node ? SceneLoader::loadTimeline(file) : nullptr;
   if (!node || !timeline) return {};
   node->setName(std::move(name));
   node->setPosition(480, 320);

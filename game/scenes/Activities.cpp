@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/base/log.hpp"
+#include "engine/event/event_dispatcher.hpp"
+#include "engine/scene/director.hpp"
 #include "game/foundation/Animations.hpp"
 #include "game/scenes/dressup/GamePlaySceneDressUp.hpp"
 #include "game/scenes/handspa/GamePlaySceneHandSpa.hpp"
@@ -48,10 +50,18 @@ int nextActivity(int number) {
   return 0;
 }
 
-bool runActivity(int number) {
+engine::Ptr<engine::Scene> buildActivity(int number) {
   const Activity* activity = findActivity(number);
-  if (!activity) return false;
-  Animations::runScene(activity->createScene());
+  engine::Ptr<engine::Scene> scene = activity ? activity->createScene() : nullptr;
+  if (activity && !scene) engine::logInfo("activities", "activity " + std::to_string(number) + " could not be built");
+  return scene;
+}
+
+bool runActivity(int number) {
+  engine::Ptr<engine::Scene> scene = buildActivity(number);
+  if (!scene) return false;
+  engine::Director::instance().eventDispatcher().removeAllEventListeners(scene.get());
+  Animations::runScene(std::move(scene));
   return true;
 }
 

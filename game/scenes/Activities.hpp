@@ -32,8 +32,17 @@ const Activity* findActivity(int number);
 // the last. Stand-in rows do not change the order.
 int nextActivity(int number);
 
-// Runs the activity's scene with the 0.5 s fade. Without a row it leaves the
-// running scene alone and returns false.
+// The activity's scene, built; null when there is no row or the scene cannot
+// be built (a scene file missing or broken, which the loader has logged). A
+// scene leaves for an activity only once its scene is built, so that a broken
+// one leaves the child where she was, with everything still answering; the
+// scene that leaves keeps the new scene's listeners
+// (EventDispatcher::removeAllEventListeners(next)).
+engine::Ptr<engine::Scene> buildActivity(int number);
+
+// Builds the activity's scene and, once it is built, removes every event
+// listener but the new scene's and runs it with the 0.5 s fade. False, with the
+// running scene left alone, when it cannot be built.
 bool runActivity(int number);
 
 }  // namespace game

@@ -98,12 +98,12 @@ bool GamePlaySceneSelection::touchBegan(const Touch& touch) {
   }
   for (int i = 0; i < kCards; ++i) {
     if (!activityEnabled[i] || !isInside(activityNodes[i].get(), touch)) continue;
-    const Activity* activity = findActivity(i + 1);
-    if (!activity) return true;
+    Ptr<Scene> next = buildActivity(i + 1);
+    if (!next) return true;
     activityEnabled[i] = false;
     popupOpen = true;
-    leave();
-    runScene(activity->createScene());
+    leave(next.get());
+    runScene(std::move(next));
     return false;
   }
   return true;
@@ -122,8 +122,8 @@ void GamePlaySceneSelection::openMoreGames() {
   openMoreApps(*this, [this] { moreappCheck(); });
 }
 
-void GamePlaySceneSelection::leave() {
-  Director::instance().eventDispatcher().removeAllEventListeners();
+void GamePlaySceneSelection::leave(const Node* next) {
+  Director::instance().eventDispatcher().removeAllEventListeners(next);
   stopAllActions();
   stopAllEffect();
   playEffect(kClick);

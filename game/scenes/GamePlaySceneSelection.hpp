@@ -35,8 +35,9 @@ class GamePlaySceneSelection : public loadAd {
   void touchMoved(const engine::Touch& touch);
   void touchEnded(const engine::Touch& touch);
   void openMoreGames();
-  // Stops everything the scene does, ahead of a scene change.
-  void leave();
+  // Stops everything the scene does, ahead of a scene change; next, if given,
+  // is the scene built to come and keeps its listeners.
+  void leave(const engine::Node* next = nullptr);
 
   // Nodes belong to the layer's node tree; timelines to the nodes they run on.
   engine::Weak<engine::Timeline> sceneTimeline;

@@ -83,17 +83,11 @@ bool LevelUp::touchBegan(const Touch& touch) {
     Director::instance().eventDispatcher().removeAllEventListeners();
     runScene(MainMenu::createScene());
   } else if (isInside(replayButton.get(), touch)) {
-    leaveFor(levelNumber);
+    runSceneNumber(levelNumber);
   } else if (nextButton && nextButton->isVisible() && isInside(nextButton.get(), touch)) {
-    leaveFor(nextActivity(levelNumber));
+    runSceneNumber(nextActivity(levelNumber));
   }
   return false;
-}
-
-void LevelUp::leaveFor(int number) {
-  if (!findActivity(number)) return;
-  Director::instance().eventDispatcher().removeAllEventListeners();
-  runSceneNumber(number);
 }
 
 }  // namespace game

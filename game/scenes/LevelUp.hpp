@@ -25,13 +25,12 @@ class LevelUp : public Animations, public Music {
   // Starts the reveal: sound and board at once, hearts after 0.33 s and 0.48 s,
   // stars, the cheer and the buttons at 1.48 s.
   void showLevel();
-  // Runs the activity of that number; without one the running scene stays.
+  // Leaves for the activity of that number; without one, or when its scene
+  // cannot be built, the running scene stays and the popup answers on.
   void runSceneNumber(int number);
 
  private:
   bool touchBegan(const engine::Touch& touch);
-  // Leaves for the activity of that number, if there is one.
-  void leaveFor(int number);
 
   int levelNumber = 0;
   // Owned by the popup's node tree.

@@ -1,5 +1,7 @@
 // The activity selection scene: in this process, where a test can stand in for
 // the big banner and the activities, and in the binary, reached from the menu.
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "game/foundation/SettingsKeys.hpp"
@@ -129,5 +131,80 @@ TEST(SelectionScenario, NothingAnswersUntilTheBigBannerIsClosed) {
   EXPECT_NEAR(menus[1], kBannerReady + 3.2, 0.05);
   EXPECT_EQ(trace.find("log", "text", "activity 1 is not available"), nullptr);
 }
+
+// An activity whose scene file cannot be loaded leaves the child on the
+// selection: the loader's error line names the file, the card answers again
+// and so does the home button. The game plays from a copy of its content,
+// links to every file but the broken one.
+struct BrokenFile {
+  const char* file;
+  int card;
+  const char* damage;  // "truncated", "empty" or "missing"
+};
+
+void PrintTo(const BrokenFile& c, std::ostream* out) { *out << c.file << " " << c.damage; }
+
+class BrokenSceneFile : public ::testing::TestWithParam<BrokenFile> {
+ protected:
+  // The content with the scene file damaged; returns the folder.
+  std::filesystem::path damagedAssets(const BrokenFile& c) {
+    namespace fs = std::filesystem;
+    const fs::path source = GLIMMORA_ASSET_DIR;
+    const fs::path root = dir_.path() / "assets";
+    fs::create_directories(root / "scenes");
+    for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
+      if (entry.path().filename() != "scenes") fs::create_symlink(entry.path(), root / entry.path().filename());
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(source / "scenes")) {
+      if (entry.path().filename() != c.file) fs::create_symlink(entry.path(), root / "scenes" / entry.path().filename());
+    }
+    const std::string damage = c.damage;
+    if (damage == "missing") return root;
+    std::string text;
+    if (damage == "truncated") {
+      std::ifstream in(source / "scenes" / c.file, std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), {});
+      text.resize(text.size() / 2);
+    }
+    std::ofstream(root / "scenes" / c.file, std::ios::binary) << text;
+    return root;
+  }
+
+  scenario::TempDir dir_;
+};
+
+TEST_P(BrokenSceneFile, LeavesTheChildOnTheSelection) {
+  if (!InProcessGame::haveAssets()) GTEST_SKIP() << "no generated assets";
+  const BrokenFile& c = GetParam();
+  const std::string card = "select" + std::to_string(c.card);
+  const double first = kBannerReady + 2;
+  const scenario::Result run = scenario::play(
+      {.script = {tap(4.5, "cookiesOkButton"), tap(kPlay, "play"), tap(kBannerReady + 1.0, "bannerNode/cross"),
+                  tap(first, card), tap(first + 1, card), tap(first + 2, "homeButton")},
+       .seconds = first + 2.5,
+       .args = {"--assets", damagedAssets(c).string()}});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const scenario::Trace& trace = run.trace;
+  const std::vector<const scenario::Event*> errors = trace.where([&](const scenario::Event& e) {
+    return e.kind() == "log" && e.t() >= first && e.str("text").find(c.file) != std::string::npos;
+  });
+  EXPECT_EQ(errors.size(), 2u) << "one error line per tap on the card\n" << trace.dump();
+  EXPECT_EQ(sceneNames(trace), (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection",
+                                                         "MainMenu"}));
+  EXPECT_NEAR(timesOf(trace, "scene", "name", "MainMenu").back(), first + 2, 0.05);
+}
+
+const BrokenFile kBrokenFiles[] = {
+    {"Spa.csb", 1, "truncated"},     {"Spa.csb", 1, "empty"},     {"Spa.csb", 1, "missing"},
+    {"Level2.csb", 2, "truncated"},  {"Level2.csb", 2, "empty"},  {"Level2.csb", 2, "missing"},
+    {"MakeUp.csb", 3, "truncated"},  {"MakeUp.csb", 3, "empty"},  {"MakeUp.csb", 3, "missing"},
+    {"DressUp.csb", 4, "truncated"}, {"DressUp.csb", 4, "empty"}, {"DressUp.csb", 4, "missing"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Activities, BrokenSceneFile, ::testing::ValuesIn(kBrokenFiles), [](const auto& info) {
+  std::string name = info.param.file;
+  name = name.substr(0, name.find('.')) + "_" + info.param.damage;
+  return name;
+});
 
 }  // namespace

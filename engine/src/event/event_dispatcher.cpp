@@ -59,9 +59,14 @@ void EventDispatcher::removeEventListenersForTarget(Node* node) {
   });
 }
 
-void EventDispatcher::removeAllEventListeners() {
-  for (auto& l : listeners_) l->registered_ = false;
-  listeners_.clear();
+void EventDispatcher::removeAllEventListeners(const Node* keep) {
+  std::erase_if(listeners_, [keep](const Ptr<EventListener>& l) {
+    for (const Node* n = l->sceneGraph_ ? l->boundNode() : nullptr; keep && n; n = n->parent()) {
+      if (n == keep) return false;
+    }
+    l->registered_ = false;
+    return true;
+  });
 }
 
 void EventDispatcher::reset() {

@@ -163,18 +163,17 @@ void ActivityScene::goHome() {
 }
 
 bool ActivityScene::goNext() {
-  const Activity* next = findActivity(nextActivity(def.number));
+  Ptr<Scene> next = buildActivity(nextActivity(def.number));
   if (!next) return false;
-  leave();
-  // Built only now: its listeners would go with the ones just removed.
-  runScene(next->createScene());
+  leave(next.get());
+  runScene(std::move(next));
   return true;
 }
 
-void ActivityScene::leave() {
+void ActivityScene::leave(const Node* next) {
   disableSceneTouch();
   desk.close();
-  Director::instance().eventDispatcher().removeAllEventListeners();
+  Director::instance().eventDispatcher().removeAllEventListeners(next);
   stopTreeActions(*this);
   stopAllEffect();
   playEffect(kClick);

@@ -96,11 +96,13 @@ class ActivityScene : public loadAd {
   void touchEnded(const engine::Touch& touch);
   void openMoreGames();
   void goHome();
-  // Leaves for the next activity; false, with the scene going on, when it is not there.
+  // Leaves for the next activity; false, with the scene going on, when it is
+  // not there or its scene cannot be built.
   bool goNext();
   void takePhoto();
-  // The one way out: after it nothing of the scene runs.
-  void leave();
+  // The one way out: after it nothing of the scene runs; next, if given, is
+  // the scene built to come and keeps its listeners.
+  void leave(const engine::Node* next = nullptr);
   void stopTrail();
 
   // A popup covers the scene (the big banner, the gallery).

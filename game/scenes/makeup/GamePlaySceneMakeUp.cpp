@@ -147,9 +147,9 @@ bool GamePlaySceneMakeUp::touchBegan(const Touch& touch) {
     return false;
   }
   if (buttonTouched(nextButton.get(), touch)) {
-    if (const Activity* dressUp = findActivity(kDressUp)) {
-      leave();
-      runWithInterScene(dressUp->createScene());
+    if (Ptr<Scene> dressUp = buildActivity(kDressUp)) {
+      leave(dressUp.get());
+      runWithInterScene(std::move(dressUp));
       return false;
     }
   }
@@ -231,9 +231,9 @@ void GamePlaySceneMakeUp::openMoreGames() {
   openMoreApps(*this, [this] { moreappCheck(); });
 }
 
-void GamePlaySceneMakeUp::leave() {
+void GamePlaySceneMakeUp::leave(const Node* next) {
   disableSceneTouch();
-  Director::instance().eventDispatcher().removeAllEventListeners();
+  Director::instance().eventDispatcher().removeAllEventListeners(next);
   stopTreeActions(*this);
   stopAllEffect();
 }

@@ -44,8 +44,9 @@ class GamePlaySceneMakeUp : public loadAd {
   void takePhoto();
   void openMoreGames();
   // Ends the scene's play ahead of a scene change: touch off, no listener, no
-  // action anywhere in the scene's tree, no sound.
-  void leave();
+  // action anywhere in the scene's tree, no sound; next, if given, is the
+  // scene built to come and keeps its listeners.
+  void leave(const engine::Node* next = nullptr);
 
   MakeUpKit kit_;
   engine::Weak<engine::Node> rootNode;

@@ -22,7 +22,9 @@ class EventDispatcher {
   void addEventListenerWithFixedPriority(Ptr<EventListener> listener, int priority);
   void removeEventListener(EventListener* listener);
   void removeEventListenersForTarget(Node* node);
-  void removeAllEventListeners();
+  // With keep, the listeners bound to keep or to a node below it stay: a scene
+  // built to replace the running one keeps its own.
+  void removeAllEventListeners(const Node* keep = nullptr);
   // Registered listeners, not counting those whose node is gone.
   std::size_t listenerCount() const;
 
