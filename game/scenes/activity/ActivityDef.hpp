@@ -50,9 +50,9 @@ struct ActivityDef {
   // Steps run on the desk at introductionAt; none runs nothing.
   Steps (*introduction)() = nullptr;
   IntroductionAt introductionAt = IntroductionAt::EnterTransitionFinished;
-  // The stage table the scene's desk plays, and its rules.
-  std::span<const StageRow> rows;
-  StageRules rules;
+  // The stage table the scene's desk plays, and its rules; none for a scene that plays without one.
+  std::span<const StageRow> rows = {};
+  StageRules rules = {};
 };
 
 }  // namespace game
