@@ -20,8 +20,6 @@ void Animations::runScene(Ptr<Scene> scene) {
   Director::instance().replaceScene(TransitionFade::create(0.5, std::move(scene)));
 }
 
-void Animations::runWithInterScene(Ptr<Scene> scene) { runScene(std::move(scene)); }
-
 void Animations::scaleUpDown(Node* node, double d, double scaleA, double scaleB) {
   node->runAction(repeatForever(
       easeBounceInOut(sequence({delay(d), scaleTo(d, scaleA), delay(d), scaleTo(d, scaleB)}))));

@@ -22,7 +22,6 @@ class Animations : public loadBanner {
   // Replaces the running scene inside a 0.5 s fade through black; a null scene
   // (one that could not be built) leaves the running one as it is.
   static void runScene(engine::Ptr<engine::Scene> scene);
-  static void runWithInterScene(engine::Ptr<engine::Scene> scene);
 
   // Recipes: each starts a forever-repeating action on node; nothing is stopped first.
   // A pulse: bounce-eased [wait d, scale to a in d, wait d, scale to b in d].

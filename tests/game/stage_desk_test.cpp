@@ -10,7 +10,6 @@
 #include "engine/nodes/particle_system.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/Animations.hpp"
-#include "game/scenes/stage/ActivityExit.hpp"
 #include "game/scenes/stage/Continuation.hpp"
 #include "game/scenes/stage/RubProgress.hpp"
 #include "game/scenes/stage/StageChecks.hpp"
@@ -327,11 +326,11 @@ TEST_F(StageDeskTest, AClosedGateLetsTheHeldToolGo) {
   Animations::enableSceneTouch();
 }
 
-TEST_F(StageDeskTest, LeavingStopsEveryStepAndTakesNoMoreTouches) {
+TEST_F(StageDeskTest, AClosedDeskPerformsNoStepAndTakesNoMoreTouches) {
   desk.offer(1);
   ASSERT_TRUE(desk.pick(touchAt({150, 100}), {150, 100}));
   moveThrough({kZone});
-  leaveActivity(*stage, *stage, desk);
+  desk.close();
   runUntil(now() + 2);
   EXPECT_TRUE(cues.empty());
   EXPECT_TRUE(desk.isClosed());

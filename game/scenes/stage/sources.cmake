@@ -1,5 +1,4 @@
 target_sources(glimmora_game PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/ActivityExit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Continuation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RubProgress.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StageCast.cpp
