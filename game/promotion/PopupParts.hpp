@@ -8,22 +8,11 @@
 #include "engine/nodes/menu.hpp"
 #include "engine/nodes/sprite.hpp"
 #include "engine/scene/node.hpp"
-#include "engine/timeline/timeline.hpp"
+#include "game/foundation/SceneParts.hpp"
 
-// Pieces that every promotion popup is built from.
+// Pieces that every promotion popup is built from, besides the scene parts
+// of SceneParts.hpp.
 namespace game {
-
-// A scene file's node tree and its timeline, owned by the tree they were added to.
-struct ScenePart {
-  engine::Weak<engine::Node> node;
-  engine::Weak<engine::Timeline> timeline;
-};
-
-// Loads file, names its root name, centres it on the design screen (480, 320,
-// anchor 0.5) at the given global z order and adds it to parent at z 0; its
-// timeline runs on the root, paused at frame 0. Both empty when the file
-// cannot be loaded (the loader has said why).
-ScenePart addSceneFile(engine::Node* parent, std::string_view file, std::string name, double globalZ);
 
 // Registers a swallowing single-touch listener for owner at scene-graph
 // priority, calling began for each new touch. began's answer claims the touch;

@@ -8,7 +8,7 @@
 #include "game/promotion/PopupParts.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/MainMenu.hpp"
-#include "game/scenes/SceneParts.hpp"
+#include "game/foundation/SceneParts.hpp"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "game/scenes/GamePlaySceneSelection.hpp"
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneInput.hpp"
-#include "game/scenes/SceneParts.hpp"
+#include "game/foundation/SceneParts.hpp"
 
 namespace game {
 

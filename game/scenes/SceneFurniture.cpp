@@ -5,7 +5,7 @@
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/promotion/BigBannerPromotion.hpp"
 #include "game/promotion/MoreAppPromotion.hpp"
-#include "game/scenes/SceneParts.hpp"
+#include "game/foundation/SceneParts.hpp"
 
 namespace game {
 

@@ -5,6 +5,4 @@ target_sources(glimmora_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MainMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Photo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SceneFurniture.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SceneInput.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SceneParts.cpp)
-include(${CMAKE_CURRENT_LIST_DIR}/makeup/sources.cmake)
+  ${CMAKE_CURRENT_LIST_DIR}/SceneInput.cpp)

@@ -9,7 +9,7 @@
 #include "game/foundation/loadAd.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/LevelUp.hpp"
-#include "game/scenes/SceneParts.hpp"
+#include "game/foundation/SceneParts.hpp"
 #include "in_process.hpp"
 #include "script_lines.hpp"
 

@@ -26,7 +26,7 @@
 #include "game/scenes/GamePlaySceneSelection.hpp"
 #include "game/scenes/LevelUp.hpp"
 #include "game/scenes/MainMenu.hpp"
-#include "game/scenes/SceneParts.hpp"
+#include "game/foundation/SceneParts.hpp"
 #include "in_process.hpp"
 #include "monkey.hpp"
 

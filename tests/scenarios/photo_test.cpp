@@ -17,7 +17,7 @@
 #include "game/foundation/loadAd.hpp"
 #include "game/promotion/PopupParts.hpp"
 #include "game/scenes/SceneFurniture.hpp"
-#include "game/scenes/SceneParts.hpp"
+#include "game/foundation/SceneParts.hpp"
 #include "in_process.hpp"
 #include "script_lines.hpp"
 

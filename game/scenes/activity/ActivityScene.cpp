@@ -7,14 +7,13 @@
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/SettingsKeys.hpp"
-#include "game/promotion/PopupParts.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/GamePlaySceneSelection.hpp"
 #include "game/scenes/LevelUp.hpp"
 #include "game/scenes/MainMenu.hpp"
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneInput.hpp"
-#include "game/scenes/SceneParts.hpp"
+#include "game/foundation/SceneParts.hpp"
 #include "game/scenes/stage/StageHits.hpp"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/scenes/SceneFurniture.hpp"
-#include "game/scenes/SceneParts.hpp"
+#include "game/foundation/SceneParts.hpp"
 #include "game/scenes/stage/StageHits.hpp"
 
 namespace game {

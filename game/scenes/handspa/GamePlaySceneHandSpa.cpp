@@ -6,7 +6,7 @@
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/scenes/SceneFurniture.hpp"
-#include "game/scenes/SceneParts.hpp"
+#include "game/foundation/SceneParts.hpp"
 #include "game/scenes/handspa/HandSpaStages.hpp"
 
 namespace game {

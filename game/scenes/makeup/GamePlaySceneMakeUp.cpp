@@ -8,7 +8,7 @@
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/scenes/SceneFurniture.hpp"
-#include "game/scenes/SceneParts.hpp"
+#include "game/foundation/SceneParts.hpp"
 #include "game/scenes/stage/StageHits.hpp"
 
 namespace game {

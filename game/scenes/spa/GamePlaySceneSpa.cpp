@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/foundation/LayerFactory.hpp"
-#include "game/scenes/SceneParts.hpp"
+#include "game/foundation/SceneParts.hpp"
 #include "game/scenes/spa/SpaStages.hpp"
 
 namespace game {

@@ -9,9 +9,21 @@
 #include "engine/scene/node.hpp"
 #include "engine/timeline/timeline.hpp"
 
-// What scenes and popups build themselves from, besides whole scene files
-// (PopupParts.hpp): the timelines of their parts and the sprites code creates.
+// What scenes and popups build themselves from: whole scene files, the
+// timelines of their parts and the sprites and particles code creates.
 namespace game {
+
+// A scene file's node tree and its timeline, owned by the tree they were added to.
+struct ScenePart {
+  engine::Weak<engine::Node> node;
+  engine::Weak<engine::Timeline> timeline;
+};
+
+// Loads file, names its root name, centres it on the design screen (480, 320,
+// anchor 0.5) at the given global z order and adds it to parent at z 0; its
+// timeline runs on the root, paused at frame 0. Both empty when the file
+// cannot be loaded (the loader has said why).
+ScenePart addSceneFile(engine::Node* parent, std::string_view file, std::string name, double globalZ);
 
 // A sprite that code creates, named after its member so that scripts can tap it.
 struct SpriteDef {
