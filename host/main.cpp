@@ -26,6 +26,7 @@
 #include "engine/web/web_host.hpp"
 #include "flags.hpp"
 #include "game/app/NativeInit.hpp"
+#include "game/app/OwnFiles.hpp"
 #include "game/bridge/ReceiveMessage.hpp"
 #include "host_peer.hpp"
 
@@ -73,7 +74,7 @@ std::optional<engine::Script> loadScript(const std::string& path, std::string& e
   }
   std::ostringstream text;
   text << in.rdbuf();
-  auto script = engine::parseScript(text.str(), &error);
+  auto script = engine::parseScript(text.str(), &error, game::ownDataFiles());
   if (!script) error = "script " + path + ", " + error;
   return script;
 }

@@ -16,6 +16,7 @@ struct PromotionBatch {
   std::string_view id;
   std::string_view feed;  // the feed's path on the promotion server
   int slots;
+  std::string_view filePrefix;  // slot i's picture is stored as filePrefix + i + ".png"
   StringKey (*pathKey)(int);
   BoolKey (*markKey)(int);
   const BoolKey& downloaded;
@@ -31,6 +32,7 @@ constexpr double kTimeoutSeconds = 4;
 const PromotionBatch kBigBanner{"portrait1",
                                 "mobileGameAd.xml",
                                 2,
+                                "gameName",
                                 keys::ImagePathgameName,
                                 keys::downloadComplete1gameName,
                                 keys::downloadBigBanner,
@@ -38,6 +40,7 @@ const PromotionBatch kBigBanner{"portrait1",
 const PromotionBatch kMoreApps{"moreappsimages",
                                "mobileGameAd2.xml",
                                keys::kMoreAppSlots,
+                               "moregameName",
                                keys::ImagePathmoregameName,
                                keys::downloadCompletemoregameName,
                                keys::downloadmoreapps,
@@ -48,6 +51,10 @@ const PromotionBatch* batchNamed(std::string_view id) {
     if (batch->id == id) return batch;
   }
   return nullptr;
+}
+
+std::string pictureFile(const PromotionBatch& batch, int slot) {
+  return std::string(batch.filePrefix) + std::to_string(slot) + ".png";
 }
 
 std::string feedUrl(const PromotionBatch& batch) { return promotionServerUrl() + std::string(batch.feed); }
@@ -86,6 +93,14 @@ Promotion::Promotion() : downloader(std::make_shared<Downloader>()) {
   downloader->onError = [this](const DownloadError& error) { errorCallback(error); };
   // A small file can announce a picture too large to decode: it fails as a missing one does.
   downloader->checkFile = engine::oversizedPicture;
+}
+
+std::vector<std::string> Promotion::pictureFiles() {
+  std::vector<std::string> files;
+  for (const PromotionBatch* batch : {&kBigBanner, &kMoreApps}) {
+    for (int i = 0; i < batch->slots; ++i) files.push_back(pictureFile(*batch, i));
+  }
+  return files;
 }
 
 void Promotion::callForLinks() { request(kBigBanner, &Promotion::onHttpRequestCompletedBigBanner); }
@@ -141,7 +156,7 @@ void Promotion::onHttpRequestCompletedBigBanner(const HttpResponse& response) {
   write(keys::downloadBigBanner, false);
   downloadImageFromUrlForNewClient(
       {fetchable(response.url, bigBannerPortraits[0]), fetchable(response.url, bigBannerLandscapes[0])},
-      {"gameName0.png", "gameName1.png"}, std::string(kBigBanner.id));
+      {pictureFile(kBigBanner, 0), pictureFile(kBigBanner, 1)}, std::string(kBigBanner.id));
 }
 
 void Promotion::onHttpRequestCompletedMoreApps(const HttpResponse& response) {
@@ -163,7 +178,7 @@ void Promotion::onHttpRequestCompletedMoreApps(const HttpResponse& response) {
     write(keys::moregamelinkget(i), entry(moreAppLinks, i));
     if (std::size_t(i) < moreAppImages.size()) {
       images.push_back(fetchable(response.url, moreAppImages[i]));
-      files.push_back("moregameName" + std::to_string(i) + ".png");
+      files.push_back(pictureFile(kMoreApps, i));
     }
   }
   write(keys::downloadmoreapps, false);

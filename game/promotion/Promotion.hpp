@@ -27,6 +27,9 @@ class Promotion {
  public:
   static Promotion* instance();
 
+  // The names of the pictures that the feeds download into the writable directory.
+  static std::vector<std::string> pictureFiles();
+
   // Each asks for its feed unless its pictures are already on disk this run
   // ("downloadBigBanner", "downloadmoreapps").
   void callForLinks();

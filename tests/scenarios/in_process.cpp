@@ -17,6 +17,7 @@
 #include "engine/timeline/scene_loader.hpp"
 #include "engine/web/web_host.hpp"
 #include "game/app/GameApp.hpp"
+#include "game/app/OwnFiles.hpp"
 #include "game/app/SearchPaths.hpp"
 #include "game/bridge/NDKHelper.hpp"
 #include "game/bridge/ReceiveMessage.hpp"
@@ -100,7 +101,7 @@ scenario::Trace InProcessGame::play(const Run& run) {
   std::string text;
   for (const std::string& line : run.script) text += line + "\n";
   std::string error;
-  std::optional<engine::Script> script = engine::parseScript(text, &error);
+  std::optional<engine::Script> script = engine::parseScript(text, &error, game::ownDataFiles());
   EXPECT_TRUE(script) << error;
   if (!script) return {};
 

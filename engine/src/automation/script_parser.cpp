@@ -1,5 +1,6 @@
 #include <jansson.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
@@ -162,6 +163,8 @@ bool isPlainFileName(std::string_view name) {
 Problem parseScreenshot(const json_t* value, ScriptAction& out) {
   const std::string file = json_is_string(value) ? json_string_value(value) : "";
   if (!isPlainFileName(file)) return "\"screenshot\" takes a plain file name, saved in the data directory";
+  // A shot is a PNG picture, so that it never takes the place of the store, the lock or another file of the program.
+  if (file.size() <= 4 || !file.ends_with(".png")) return "\"screenshot\" takes a file name ending in \".png\"";
   out = ScreenshotAction{file};
   return std::nullopt;
 }
@@ -231,6 +234,14 @@ Problem parseTiming(const json_t* root, double earliest, ScriptLine& line) {
   return std::nullopt;
 }
 
+Problem checkReserved(const ScriptAction& action, std::span<const std::string> reservedFiles) {
+  const auto* shot = std::get_if<ScreenshotAction>(&action);
+  if (!shot || std::find(reservedFiles.begin(), reservedFiles.end(), shot->file) == reservedFiles.end()) {
+    return std::nullopt;
+  }
+  return "\"screenshot\" " + quoted(shot->file) + " is one of the game's own files";
+}
+
 Problem parseLine(std::string_view text, double earliest, ScriptLine& line) {
   json_error_t error;
   const JsonPtr root(json_loadb(text.data(), text.size(), JSON_REJECT_DUPLICATES | JSON_DECODE_ANY, &error));
@@ -260,7 +271,7 @@ bool isGesture(const ScriptAction& action) {
          std::holds_alternative<RubAction>(action);
 }
 
-std::optional<Script> parseScript(std::string_view text, std::string* error) {
+std::optional<Script> parseScript(std::string_view text, std::string* error, std::span<const std::string> reservedFiles) {
   Script script;
   int number = 0;
   double earliest = 0;
@@ -272,7 +283,9 @@ std::optional<Script> parseScript(std::string_view text, std::string* error) {
     if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
     ScriptLine parsed;
     parsed.number = number;
-    if (auto problem = parseLine(line, earliest, parsed)) {
+    Problem problem = parseLine(line, earliest, parsed);
+    if (!problem) problem = checkReserved(parsed.action, reservedFiles);
+    if (problem) {
       if (error) *error = "line " + std::to_string(number) + ": " + *problem;
       return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -85,7 +86,10 @@ using Script = std::vector<ScriptLine>;
 bool isGesture(const ScriptAction& action);
 
 // Parses a whole script; blank lines are skipped. On the first bad line returns
-// nullopt and sets error to "line N: what is wrong".
-std::optional<Script> parseScript(std::string_view text, std::string* error);
+// nullopt and sets error to "line N: what is wrong". A screenshot takes a plain
+// file name ending in ".png", none of reservedFiles (the files that the program
+// keeps in the data directory).
+std::optional<Script> parseScript(std::string_view text, std::string* error,
+                                  std::span<const std::string> reservedFiles = {});
 
 }  // namespace engine
