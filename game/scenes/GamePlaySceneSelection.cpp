@@ -3,12 +3,9 @@
 #include <string>
 
 #include "engine/action/actions.hpp"
-#include "engine/event/event_dispatcher.hpp"
-#include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/foundation/LayerFactory.hpp"
-#include "game/promotion/BigBannerPromotion.hpp"
 #include "game/promotion/PopupParts.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/MainMenu.hpp"
@@ -23,7 +20,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kSceneFile = "Selection.csb";
-constexpr const char* kClick = "sounds/selection.mp3";
 
 }  // namespace
 
@@ -54,17 +50,10 @@ bool GamePlaySceneSelection::init() {
 void GamePlaySceneSelection::onEnter() {
   addSoundButton(600, 45, this);
   showSoundBtn();
-  loadInterAd(this, nullptr);
-  if (Ptr<BigBannerPromotion> banner = BigBannerPromotion::createBigBannerPromotion(nullptr, this)) {
-    addChild(banner, 4);
-  }
-  loadBigBanner();
-
+  putUpEntryPopups(*this, [this] { loadBigBanner(); });
   moveParticle = addFingerTrail(*this);
-
   homeButton = addSprite(*this, {"home.png", "homeButton", {530, 45}, 1});
   moreGamesButton = addSprite(*this, {"moregame.png", "moreGamesButton", {440, 45}, 1});
-  addExitDialog(*this);
   loadAd::onEnter();
 }
 
@@ -84,7 +73,7 @@ void GamePlaySceneSelection::onEnterTransitionDidFinish() {
 }
 
 bool GamePlaySceneSelection::touchBegan(const Touch& touch) {
-  if (!isSceneTouchEnable() || popupOpen) return false;
+  if (!isSceneTouchEnable() || popups.isOpen()) return false;
   const Vec2 point = convertToNodeSpace(touch.location);
   if (ParticleSystem* trail = moveParticle.get()) {
     trail->setPosition(point);
@@ -92,7 +81,7 @@ bool GamePlaySceneSelection::touchBegan(const Touch& touch) {
   }
   if (isInside(moreGamesButton.get(), touch)) openMoreGames();
   if (isInside(homeButton.get(), touch)) {
-    leave();
+    leaveScene(*this, nullptr);
     runScene(MainMenu::createScene());
     return false;
   }
@@ -100,9 +89,7 @@ bool GamePlaySceneSelection::touchBegan(const Touch& touch) {
     if (!activityEnabled[i] || !isInside(activityNodes[i].get(), touch)) continue;
     Ptr<Scene> next = buildActivity(i + 1);
     if (!next) return true;
-    activityEnabled[i] = false;
-    popupOpen = true;
-    leave(next.get());
+    leaveScene(*this, next.get());
     runScene(std::move(next));
     return false;
   }
@@ -118,24 +105,11 @@ void GamePlaySceneSelection::touchEnded(const Touch&) {
 }
 
 void GamePlaySceneSelection::openMoreGames() {
-  popupOpen = true;
   openMoreApps(*this, [this] { moreappCheck(); });
 }
 
-void GamePlaySceneSelection::leave(const Node* next) {
-  Director::instance().eventDispatcher().removeAllEventListeners(next);
-  stopAllActions();
-  stopAllEffect();
-  playEffect(kClick);
-}
+void GamePlaySceneSelection::loadBigBanner() { popups.waitFor(*this, keys::BigBannerCross); }
 
-void GamePlaySceneSelection::loadBigBanner() {
-  popupOpen = true;
-  pollUntil(*this, keys::BigBannerCross, [this] { popupOpen = false; });
-}
-
-void GamePlaySceneSelection::moreappCheck() {
-  pollUntil(*this, keys::MoreAppClick, [this] { popupOpen = false; });
-}
+void GamePlaySceneSelection::moreappCheck() { popups.waitFor(*this, keys::MoreAppClick); }
 
 }  // namespace game

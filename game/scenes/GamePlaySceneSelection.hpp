@@ -6,6 +6,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/timeline/timeline.hpp"
 #include "game/foundation/loadAd.hpp"
+#include "game/scenes/SceneFurniture.hpp"
 
 namespace game {
 
@@ -35,9 +36,6 @@ class GamePlaySceneSelection : public loadAd {
   void touchMoved(const engine::Touch& touch);
   void touchEnded(const engine::Touch& touch);
   void openMoreGames();
-  // Stops everything the scene does, ahead of a scene change; next, if given,
-  // is the scene built to come and keeps its listeners.
-  void leave(const engine::Node* next = nullptr);
 
   // Nodes belong to the layer's node tree; timelines to the nodes they run on.
   engine::Weak<engine::Timeline> sceneTimeline;
@@ -45,7 +43,7 @@ class GamePlaySceneSelection : public loadAd {
   engine::Weak<engine::Node> activityNodes[kCards];
   engine::Weak<engine::Timeline> activityTimelines[kCards];
   bool activityEnabled[kCards] = {};
-  bool popupOpen = false;
+  PopupGate popups;
   engine::Weak<engine::ParticleSystem> moveParticle;
   engine::Weak<engine::Sprite> homeButton;
   engine::Weak<engine::Sprite> moreGamesButton;

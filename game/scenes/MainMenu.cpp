@@ -2,14 +2,12 @@
 
 #include "engine/action/actions.hpp"
 #include "engine/event/event_dispatcher.hpp"
-#include "engine/render/texture.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "engine/web/open_url.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/foundation/LayerFactory.hpp"
-#include "game/promotion/MoreAppPromotion.hpp"
 #include "game/promotion/PopupParts.hpp"
 #include "game/promotion/mainAd.hpp"
 #include "game/promotion/zorvikPolicy.hpp"
@@ -34,10 +32,8 @@ constexpr const char* kClick = "sounds/selection.mp3";
 Ptr<Scene> MainMenu::createScene() { return createSceneWith<MainMenu>(); }
 
 bool MainMenu::init() {
-  TextureCache::instance().removeAllTextures();
-  listenToAcceleration(*this);
-  listenToSceneTouches(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
-                               .moved = [this](const Touch& t) { touchMoved(t); }});
+  prepareSceneLayer(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
+                            .moved = [this](const Touch& t) { touchMoved(t); }});
 
   // Until the cookies notice has been answered, once per installation, it is
   // the menu: play, more fun and privacy wait for it.
@@ -213,15 +209,8 @@ void MainMenu::openPrivacy(const BoolKey& answer, bool value) {
 }
 
 void MainMenu::openMoreFun() {
-  stopAllEffect();
-  playEffect(kClick);
-  SendMessageWithParams("hideAd", nullptr);
   setButtonsActive(false);
-  write(keys::MoreAppClick, false);
-  if (Ptr<MoreAppPromotion> gallery = MoreAppPromotion::createMoreAppPromotion(nullptr, this)) {
-    addChild(gallery, 5);
-  }
-  morefunload();
+  openMoreApps(*this, [this] { morefunload(); });
 }
 
 // From the touch on, nothing else answers: every listener is gone and the

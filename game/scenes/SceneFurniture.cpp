@@ -1,6 +1,8 @@
 #include "game/scenes/SceneFurniture.hpp"
 
 #include "engine/action/actions.hpp"
+#include "engine/event/event_dispatcher.hpp"
+#include "engine/scene/director.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/promotion/BigBannerPromotion.hpp"
@@ -12,8 +14,15 @@ namespace game {
 using namespace engine;
 
 namespace {
+
 constexpr double kPollSeconds = 2.0;
+
+void stopTreeActions(Node& node) {
+  node.stopAllActions();
+  for (const Ptr<Node>& child : node.children()) stopTreeActions(*child);
 }
+
+}  // namespace
 
 void pollUntil(Node& node, const BoolKey& key, std::function<void()> closed) {
   if (read(key)) {
@@ -22,6 +31,14 @@ void pollUntil(Node& node, const BoolKey& key, std::function<void()> closed) {
   }
   // The call runs as one of node's actions, so node is there when it does.
   node.runAction(sequence({delay(kPollSeconds), call([&node, key, closed] { pollUntil(node, key, closed); })}));
+}
+
+void PopupGate::waitFor(Node& layer, const BoolKey& key, std::function<void()> closed) {
+  open_ = true;
+  pollUntil(layer, key, [this, closed = std::move(closed)] {
+    open_ = false;
+    if (closed) closed();
+  });
 }
 
 ParticleSystem* addParticles(Node& layer, const char* file, std::string name, int z) {
@@ -51,6 +68,13 @@ void putUpEntryPopups(loadAd& layer, const std::function<void()>& loadBigBanner)
   }
   loadBigBanner();
   addExitDialog(layer);
+}
+
+void leaveScene(loadAd& layer, const Node* next) {
+  Director::instance().eventDispatcher().removeAllEventListeners(next);
+  stopTreeActions(layer);
+  layer.stopAllEffect();
+  layer.playEffect("sounds/selection.mp3");
 }
 
 void openMoreApps(loadAd& layer, const std::function<void()>& poll) {

@@ -18,6 +18,19 @@ namespace game {
 // then closed runs. The waits are actions of node, so they stop with its actions.
 void pollUntil(engine::Node& node, const BoolKey& key, std::function<void()> closed);
 
+// Whether a popup that the scene put up covers it (the big banner on entry, the
+// more-apps gallery); while it does, the scene takes no touch. Kept apart from
+// anything the scene's own play holds back.
+class PopupGate {
+ public:
+  bool isOpen() const { return open_; }
+  // Shut until key reads true, polled on layer, which owns the gate; then closed runs.
+  void waitFor(engine::Node& layer, const BoolKey& key, std::function<void()> closed = {});
+
+ private:
+  bool open_ = false;
+};
+
 // A particle system loaded from file, named name, at the centre at z order z,
 // not emitting until something restarts it.
 engine::ParticleSystem* addParticles(engine::Node& layer, const char* file, std::string name, int z);
@@ -39,6 +52,12 @@ void reopenSceneTouch(loadAd& layer);
 // the big banner (z order 4), then loadBigBanner, the scene's wait for the
 // banner to close, and the exit dialog.
 void putUpEntryPopups(loadAd& layer, const std::function<void()>& loadBigBanner);
+
+// Ends everything layer does ahead of a scene change: every event listener but
+// those of next (the scene built to come, if any) goes, the actions of layer's
+// whole tree stop (timelines, moves, steps, popup polls), every sound effect
+// stops and the button click plays. The caller then runs the next scene.
+void leaveScene(loadAd& layer, const engine::Node* next);
 
 // Opens the more-apps gallery over layer (z order 5): stops the sounds, clicks,
 // writes "MoreAppClick" false and asks the host side to hide its banner; poll

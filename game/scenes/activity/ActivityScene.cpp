@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/base/log.hpp"
-#include "engine/event/event_dispatcher.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/SettingsKeys.hpp"
@@ -22,8 +21,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kClick = "sounds/selection.mp3";
-
 // A static edge box round the visible screen on a node of its own, and a
 // contact listener on layer that refuses every contact, so physics never
 // touches play.
@@ -40,11 +37,6 @@ void addScreenBorder(Node& layer, PhysicsWorld& world) {
   contacts->onContactPreSolve = [](const PhysicsContact&) { return false; };
   contacts->onContactPostSolve = [](const PhysicsContact&) {};
   world.addContactListener(contacts, &layer);
-}
-
-void stopTreeActions(Node& node) {
-  node.stopAllActions();
-  for (const Ptr<Node>& child : node.children()) stopTreeActions(*child);
 }
 
 }  // namespace
@@ -91,20 +83,16 @@ void ActivityScene::onEnterTransitionDidFinish() {
 }
 
 void ActivityScene::loadBigBanner() {
-  popupOpen = true;
-  pollUntil(*this, keys::BigBannerCross, [this] {
-    popupOpen = false;
+  popups.waitFor(*this, keys::BigBannerCross, [this] {
     if (def.introduction && def.introductionAt == IntroductionAt::BigBannerClosed) desk.run(def.introduction());
     bigBannerClosed();
   });
 }
 
-void ActivityScene::moreappCheck() {
-  pollUntil(*this, keys::MoreAppClick, [this] { popupOpen = false; });
-}
+void ActivityScene::moreappCheck() { popups.waitFor(*this, keys::MoreAppClick); }
 
 bool ActivityScene::touchBegan(const Touch& touch) {
-  if (!isSceneTouchEnable() || popupOpen || desk.isClosed() || !takesTouches()) return false;
+  if (!isSceneTouchEnable() || popups.isOpen() || desk.isClosed() || !takesTouches()) return false;
   if (buttonTouched(moreGamesButton.get(), touch)) {
     openMoreGames();
     return true;
@@ -151,7 +139,6 @@ void ActivityScene::stopTrail() {
 }
 
 void ActivityScene::openMoreGames() {
-  popupOpen = true;
   openMoreApps(*this, [this] { moreappCheck(); });
 }
 
@@ -172,10 +159,7 @@ bool ActivityScene::goNext() {
 void ActivityScene::leave(const Node* next) {
   disableSceneTouch();
   desk.close();
-  Director::instance().eventDispatcher().removeAllEventListeners(next);
-  stopTreeActions(*this);
-  stopAllEffect();
-  playEffect(kClick);
+  leaveScene(*this, next);
 }
 
 void ActivityScene::takePhoto() {

@@ -10,6 +10,7 @@
 #include "engine/timeline/timeline.hpp"
 #include "game/foundation/loadAd.hpp"
 #include "game/scenes/Photo.hpp"
+#include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/activity/ActivityDef.hpp"
 #include "game/scenes/stage/StageDesk.hpp"
 
@@ -105,8 +106,7 @@ class ActivityScene : public loadAd {
   void leave(const engine::Node* next = nullptr);
   void stopTrail();
 
-  // A popup covers the scene (the big banner, the gallery).
-  bool popupOpen = false;
+  PopupGate popups;
 };
 
 }  // namespace game
