@@ -118,11 +118,13 @@ void HostPeer::savePhoto() {
   const std::filesystem::path folder = picturesFolder();
   if (folder.empty()) {
     engine::logInfo(kTag, "photo not saved: no pictures folder (set XDG_PICTURES_DIR or HOME)");
+    answer("photoSaved", R"({"saved":false})");
     return;
   }
   std::string error;
   const std::filesystem::path saved = copyIntoGallery(photo, folder, error);
   engine::logInfo(kTag, saved.empty() ? "photo not saved: " + error : "photo saved to " + saved.string());
+  answer("photoSaved", saved.empty() ? R"({"saved":false})" : R"({"saved":true})");
 }
 
 }  // namespace host

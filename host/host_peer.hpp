@@ -25,7 +25,8 @@ namespace host {
 //   "loadAdMobInterstitial"      answers "onCloseReturn" at once, or with placeholders
 //                                puts the interstitial up and answers once it is closed
 //   "savePhoto"                  copies GalleryImageName.png from the writable path
-//                                into picturesFolder() under a new name
+//                                into picturesFolder() under a new name; answers
+//                                "photoSaved" with {"saved": true} or {"saved": false}
 //   anything else                logged at debug level and ignored
 //
 // Answers never reach the game inside its send: they wait in a queue that the

@@ -58,6 +58,20 @@ def pointing_hand() -> Svg:
     return svg
 
 
+def photo_mark(saved: bool) -> Svg:
+    """The badge on the small copy of a photo: a tick once it is saved, a cross
+    when it could not be."""
+    svg = Svg(56, 56).add(circle(28, 28, 24, fill="mint_deep" if saved else "pink_deep"))
+    if saved:
+        return svg.add(path("M16,29 L25,38 L41,19", fill=None, stroke="white", width=7))
+    return svg.add(line(19, 19, 37, 37, stroke="white", width=7), line(37, 19, 19, 37, stroke="white", width=7))
+
+
+def flash() -> Svg:
+    """The camera's flash, stretched over the screen."""
+    return Svg(8, 8).add('<rect width="8" height="8" fill="#ffffff"/>')
+
+
 def jobs() -> list:
     return [
         button("misc/home.png", "pink", house()),
@@ -67,4 +81,7 @@ def jobs() -> list:
         button("misc/soundOn.png", "gold", speaker(True)),
         button("misc/soundOff.png", "grey", speaker(False)),
         Picture("misc/hand-XS.png", pointing_hand()),
+        Picture("misc/photoSaved.png", photo_mark(True)),
+        Picture("misc/photoNotSaved.png", photo_mark(False)),
+        Picture("misc/flash.png", flash()),
     ]

@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 constexpr const char* kShowInterstitial =
     R"({"calling_method_name":"loadAdMobInterstitial","calling_method_params":{"bundleid":"loadADMob"}})";
 constexpr const char* kClosed = R"({"calling_method_name":"onCloseReturn"})";
+constexpr const char* kKept = R"({"calling_method_name":"photoSaved","calling_method_params":{"saved":true}})";
+constexpr const char* kNotKept = R"({"calling_method_name":"photoSaved","calling_method_params":{"saved":false}})";
 
 // The stage with the desktop peer, showing the advertisement placeholders, in
 // place of a recording host side.
@@ -209,8 +211,12 @@ TEST_F(PhotoSave, EachSaveIsANewFileAndNothingIsOverwritten) {
   std::ofstream(photo(), std::ios::binary) << "second photo";
   game::SendMessageWithParams("savePhoto", nullptr);
 
+  runUntil(now() + 2 * kFrame);
+
   const std::vector<fs::path> files = saved();
   ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(received(kKept).size(), 2u) << "each save answers that the photo is kept";
+  EXPECT_TRUE(received(kNotKept).empty());
   EXPECT_EQ(contents(files[0]), "first photo");
   EXPECT_EQ(contents(files[1]), "second photo");
   const scenario::Trace lines = trace();
@@ -221,7 +227,9 @@ TEST_F(PhotoSave, EachSaveIsANewFileAndNothingIsOverwritten) {
 
 TEST_F(PhotoSave, MissingPhotoIsLoggedAndCopiesNothing) {
   game::SendMessageWithParams("savePhoto", nullptr);
+  runUntil(now() + 2 * kFrame);
   EXPECT_TRUE(saved().empty());
+  EXPECT_EQ(received(kNotKept).size(), 1u) << "the game hears that the photo is not kept";
   const scenario::Trace lines = trace();
   EXPECT_NE(lines.find("log", "text", "photo not saved: no photo at " + photo().string()), nullptr) << lines.dump();
 }

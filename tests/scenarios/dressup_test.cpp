@@ -314,10 +314,12 @@ TEST_F(DressUp, Screenshots) {
   for (const Item& item : {Item{"btn5", 1, 0}, Item{"btn6", 0, 1}, Item{"btn7", 0, 0}, Item{"btn8", 0, 2}}) put(item);
   at += 1.2;  // the last sparkles fade
   script.insert(script.end(), {screenshot(at, "dressup-girl2.png"), tap(at + 0.3, "select2"),
-                               screenshot(at + 1.5, "dressup-girl1.png"), tap(at + 1.8, "cameraButton")});
+                               screenshot(at + 1.5, "dressup-girl1.png"), tap(at + 1.8, "cameraButton"),
+                               screenshot(at + 2.8, "photo-taken.png")});
   const scenario::Trace trace =
-      play({.firstScene = &game::GamePlaySceneDressUp::createScene, .script = script, .seconds = at + 2.4});
-  checkScreenshots(trace, {"dressup-grid.png", "dressup-girl2.png", "dressup-girl1.png", game::kPhotoFile});
+      play({.firstScene = &game::GamePlaySceneDressUp::createScene, .script = script, .seconds = at + 3.2});
+  checkScreenshots(trace,
+                   {"dressup-grid.png", "dressup-girl2.png", "dressup-girl1.png", game::kPhotoFile, "photo-taken.png"});
   if (std::getenv("GLIMMORA_UPDATE_SCREENSHOTS")) {
     const std::filesystem::path docs = std::filesystem::path(GLIMMORA_DOCS_DIR) / "screenshots";
     std::filesystem::rename(docs / game::kPhotoFile, docs / "dressup-photo.png");

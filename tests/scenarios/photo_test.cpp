@@ -152,6 +152,61 @@ TEST_F(PhotoTest, AFailedCaptureSendsNothingAndGivesEverythingBack) {
   EXPECT_TRUE(engine::findNode(scene, "soundMenu")->isVisible());
 }
 
+// Once the picture is taken the child sees it: a white flash, a small copy
+// flying to the top right corner and a tick on it; a cross when the capture
+// failed or the host side says it could not keep the picture.
+struct Confirmation {
+  const char* name;
+  bool blocked;        // the capture cannot be written
+  const char* answer;  // the host's answer, at 1.5 s
+  std::vector<std::string> marks;
+};
+
+class PhotoConfirmation : public PhotoTest, public ::testing::WithParamInterface<Confirmation> {};
+
+TEST_P(PhotoConfirmation, AFlashAndASmallCopyWithATickOrACross) {
+  const Confirmation& c = GetParam();
+  if (c.blocked) {
+    std::ofstream(dataDir() / "blocked") << "a file where the photo folder should be";
+    engine::FileUtils::instance().setWritablePath((dataDir() / "blocked" / "photos").string());
+  }
+  std::vector<std::string> script = {tap(1.0, "cameraButton")};
+  if (c.answer) {
+    script.push_back(std::string(R"({"at":1.5,"host":{"calling_method_name":"photoSaved","calling_method_params":)") +
+                     c.answer + "}}");
+  }
+  const scenario::Trace trace = play({.firstScene = &CameraStandIn::createScene, .script = script, .seconds = 2.0});
+  std::vector<std::string> marks;
+  for (const scenario::Event* e : trace.all("texture")) {
+    if (e->str("node") == "photoMark") marks.push_back(e->str("file"));
+  }
+  EXPECT_EQ(marks, c.marks) << trace.dump();
+  engine::Node* confirmation = cameraScene()->getChildByName("photoTaken");
+  ASSERT_TRUE(confirmation);
+  EXPECT_EQ(confirmation->getChildByName("photoFlash")->opacity(), 0) << "the flash has faded";
+  EXPECT_EQ(confirmation->getChildByName("photoMark")->scaleX(), 1);
+  engine::Node* copy = confirmation->getChildByName("photoCopy");
+  ASSERT_EQ(copy != nullptr, !c.blocked);
+  if (copy) {
+    EXPECT_NEAR(copy->scaleX(), 0.2, 1e-6);
+    EXPECT_NEAR(copy->position().x, 830, 0.5);
+    EXPECT_NEAR(copy->position().y, 540, 0.5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Photo, PhotoConfirmation,
+                         ::testing::Values(Confirmation{"Kept", false, nullptr, {"photoSaved.png"}},
+                                           Confirmation{"KeptByTheHost", false, R"({"saved":true})", {"photoSaved.png"}},
+                                           Confirmation{"RefusedByTheHost", false, R"({"saved":false})",
+                                                        {"photoSaved.png", "photoNotSaved.png"}},
+                                           Confirmation{"NotTaken", true, nullptr, {"photoNotSaved.png"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhotoTest, TheConfirmationGoesAfterAFewSeconds) {
+  play({.firstScene = &CameraStandIn::createScene, .script = {tap(1.0, "cameraButton")}, .seconds = 4.5});
+  EXPECT_FALSE(cameraScene()->getChildByName("photoTaken"));
+}
+
 // The back key during a capture puts up the exit panel, which keeps scene
 // touches shut: the photo's end must not open them under the panel.
 TEST_F(PhotoTest, ThePhotoLeavesTouchesShutUnderAnExitPanelThatCameUpMeanwhile) {

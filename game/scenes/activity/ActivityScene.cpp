@@ -166,7 +166,11 @@ void ActivityScene::takePhoto() {
   beforePhoto();
   std::vector<PhotoHidden> hidden;
   for (Node* node : photoHidden()) hidden.push_back({node});
-  for (Node* node : {homeButton.get(), nextButton.get(), cameraButton.get()}) hidden.push_back({node});
+  for (Node* node : {static_cast<Node*>(homeButton.get()), static_cast<Node*>(nextButton.get()),
+                     static_cast<Node*>(cameraButton.get()), moreGamesButton.get(),
+                     static_cast<Node*>(fingerTrail.get())}) {
+    hidden.push_back({node});
+  }
   for (PhotoHidden& entry : hidden) entry.showAfter = entry.node && entry.node->isVisible();
   game::takePhoto(*this, hidden);
 }

@@ -266,8 +266,11 @@ void GamePlaySceneDressUp::switchGirl(int button) {
 }
 
 std::vector<Node*> GamePlaySceneDressUp::photoHidden() {
-  std::vector<Node*> hidden = {gridNode.get(), buttonBar.get()};
+  // Only the stage and the girls: no switch panel, held item, hint or sparkle.
+  std::vector<Node*> hidden = {gridNode.get(), buttonBar.get(), girlSelectButtons[0].get(),
+                               girlSelectButtons[1].get(), dragItem.get(), desk.cast().node("applyParticle")};
   for (const Weak<Node>& button : categoryButtons) hidden.push_back(button.get());
+  for (std::string_view hint : dressup::kHintRoles) hidden.push_back(desk.cast().node(hint));
   return hidden;
 }
 
