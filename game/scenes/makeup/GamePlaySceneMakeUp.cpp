@@ -166,6 +166,12 @@ std::vector<Node*> GamePlaySceneMakeUp::photoHidden() {
     hidden.push_back(toolPanels[g].get());
     hidden.push_back(girlButtons[g].get());
   }
+  // Only the stage and the girls: no tool, pointing hand or sparkle.
+  for (std::string_view name : {"handPointer", "endParticle", "moveParticle"}) hidden.push_back(getChildByName(name));
+  if (Node* root = sceneRoot.get()) {
+    for (const ToolPlace& tool : kToolPlaces) hidden.push_back(root->getChildByName(tool.node));
+    for (std::string_view name : {"star", "dressstar"}) hidden.push_back(root->getChildByName(name));
+  }
   return hidden;
 }
 
