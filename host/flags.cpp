@@ -20,6 +20,7 @@ enum Flag : int {
   kPromoUrl,
   kPrivacyUrl,
   kAdPlaceholders,
+  kFrameTimes,
   kHelp,
 };
 
@@ -35,6 +36,7 @@ const option kOptions[] = {
     {"promo-url", required_argument, nullptr, kPromoUrl},
     {"privacy-url", required_argument, nullptr, kPrivacyUrl},
     {"ad-placeholders", no_argument, nullptr, kAdPlaceholders},
+    {"frame-times", required_argument, nullptr, kFrameTimes},
     {"help", no_argument, nullptr, kHelp},
     {nullptr, 0, nullptr, 0},
 };
@@ -84,6 +86,7 @@ const char* usage() {
          "  --promo-url URL     base address of the promotion feeds\n"
          "  --privacy-url URL   address of the privacy page\n"
          "  --ad-placeholders   show grey stand-ins where a phone shows advertisements\n"
+         "  --frame-times FILE  in a window, write each frame's timing to FILE (JSON lines, ms)\n"
          "  --help              show this and exit\n"
          "\n"
          "In the window Escape is the back key. Without a display, use --headless.\n"
@@ -120,6 +123,7 @@ ParsedFlags parseFlags(int argc, char** argv) {
       case kPromoUrl: flags.launch.promoUrl = value; break;
       case kPrivacyUrl: flags.launch.privacyUrl = value; break;
       case kAdPlaceholders: flags.adPlaceholders = true; break;
+      case kFrameTimes: flags.frameTimes = value; break;
       case kHelp: parsed.outcome = ParsedFlags::Outcome::Help; return parsed;
       case ':': return error(given + " needs a value");
       default: return error("unknown or malformed flag " + given);

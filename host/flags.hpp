@@ -16,6 +16,7 @@ struct HostFlags {
   std::string dataDir;
   std::string assets;
   bool adPlaceholders = false;  // draw stand-ins where a phone shows advertisements
+  std::string frameTimes;       // a window run writes each frame's timing here
   engine::WindowOptions window;
   engine::LaunchOptions launch;
 };

@@ -25,6 +25,7 @@
 #include "engine/storage/settings.hpp"
 #include "engine/web/web_host.hpp"
 #include "flags.hpp"
+#include "frame_log.hpp"
 #include "game/app/NativeInit.hpp"
 #include "game/app/OwnFiles.hpp"
 #include "game/bridge/ReceiveMessage.hpp"
@@ -112,7 +113,9 @@ int runHeadless(engine::Application& app, engine::FrameRunner& runner, const hos
 }
 
 int runWindow(engine::Application& app, engine::FrameRunner& runner, const host::HostPeer& peer,
-              engine::WindowOptions options) {
+              engine::WindowOptions options, const std::string& frameTimes) {
+  host::FrameLog frameLog;
+  if (!frameLog.open(frameTimes)) return finish(fail(kBadInput, "cannot write frame times to " + frameTimes));
   options.iconPath = engine::FileUtils::instance().assetRoot() + "/" + kIcon;
   options.appId = kAppId;
   std::string error;
@@ -126,8 +129,10 @@ int runWindow(engine::Application& app, engine::FrameRunner& runner, const host:
   engine::web::setDesktop(true);
   if (!app.applicationDidFinishLaunching()) return finish(fail(kFailure, "the game failed to launch"));
   engine::FramePacer pacer;
-  while (window->pollEvents(app) && runner.frame()) {
+  for (frameLog.stepStarts(); window->pollEvents(app) && runner.frame(); frameLog.stepStarts()) {
+    frameLog.drawStarts();
     renderer->drawFrame();
+    frameLog.presented(engine::Director::instance().time());
     pacer.wait(engine::Director::instance().animationInterval());
   }
   const int status = finish(runner.exitStatus());
@@ -177,7 +182,7 @@ int run(const host::HostFlags& flags) {
     const host::HostPeer peer(flags.headless ? host::HostPeer::Mode::Headless : host::HostPeer::Mode::Window,
                               flags.adPlaceholders);
     engine::FrameRunner runner(app, std::move(*script), flags.seconds);
-    status = flags.headless ? runHeadless(app, runner, peer) : runWindow(app, runner, peer, flags.window);
+    status = flags.headless ? runHeadless(app, runner, peer) : runWindow(app, runner, peer, flags.window, flags.frameTimes);
   }
   engine::trace::close();
   engine::Settings::instance().close();

@@ -1,7 +1,6 @@
 target_sources(glimmora_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sdl/alsa_messages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/frame_pacer.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/sdl/image_io.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/mixer_backend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/sdl_frame_renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/sdl_renderer.cpp

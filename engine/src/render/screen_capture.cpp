@@ -50,7 +50,7 @@ WorkerPool& writer() {
 Outcome writeThroughTemporary(const Image& frame, const std::string& path) {
   const std::string temporary = path + ".partial";
   std::string error;
-  if (!savePng(frame, temporary, &error)) {
+  if (!savePng(frame, temporary, &error, PngSpeed::Fast)) {
     std::remove(temporary.c_str());
     return {false, "cannot write " + path + ": " + error};
   }

@@ -4,15 +4,14 @@
 #include "engine/base/log.hpp"
 #include "engine/base/worker_pool.hpp"
 #include "engine/files/file_utils.hpp"
+#include "engine/render/render_costs.hpp"
 #include "engine/render/texture.hpp"
-#include "platform/threading.hpp"
 
 namespace engine {
 namespace {
 
 // A few threads beside the main one, which decoding keeps busy while a scene is built.
 unsigned decodingThreads() {
-  platform::prepareImageDecoding();
   return std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
 }
 
@@ -31,6 +30,7 @@ TextureCache::Decoded TextureCache::decode(const std::string& path) {
 
 const Image& Texture::image() const {
   if (!hasPixels() && width_ > 0 && height_ > 0) {
+    const CostTimer timer(renderCosts().decodeSeconds);
     std::optional<Image> again = loadImage(path_);
     if (again && again->width == width_ && again->height == height_) image_ = std::move(*again);
   }
@@ -57,6 +57,7 @@ void TextureCache::prefetch(const std::vector<std::string>& names) {
 Ptr<Texture> TextureCache::addImage(std::string_view name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   const std::string path = FileUtils::instance().fullPathFor(name);
+  const CostTimer timer(renderCosts().decodeSeconds);
   std::optional<Decoded> prefetched;
   if (auto it = decoding_.find(name); it != decoding_.end()) {
     Decoding started = std::move(it->second);

@@ -34,7 +34,10 @@ std::string oversizedPicture(const std::string& path);
 // Decodes a PNG or JPEG file that pictureProblem() accepts. On failure returns
 // nullopt and puts the reason in error.
 std::optional<Image> loadImage(const std::string& path, std::string* error = nullptr);
+// Small files, or quick ones that may be a few times larger (screenshots).
+enum class PngSpeed { Small, Fast };
 // Writes a PNG. Returns false, with the reason in error, when it cannot.
-bool savePng(const Image& image, const std::string& path, std::string* error = nullptr);
+bool savePng(const Image& image, const std::string& path, std::string* error = nullptr,
+             PngSpeed speed = PngSpeed::Small);
 
 }  // namespace engine

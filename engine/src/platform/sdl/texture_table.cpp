@@ -1,6 +1,7 @@
 #include "platform/sdl/texture_table.hpp"
 
 #include "engine/base/log.hpp"
+#include "engine/render/render_costs.hpp"
 
 namespace engine::sdl {
 
@@ -33,6 +34,7 @@ void TextureTable::releaseDead() {
 SDL_Texture* TextureTable::upload(const Texture& texture) {
   const Image& image = texture.image();
   if (image.width <= 0 || image.height <= 0) return nullptr;
+  const CostTimer timer(renderCosts().uploadSeconds);
   SDL_Texture* copy =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (copy && SDL_UpdateTexture(copy, nullptr, image.rgba.data(), image.width * 4) == 0) {

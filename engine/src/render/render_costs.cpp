@@ -1,0 +1,10 @@
+#include "engine/render/render_costs.hpp"
+
+namespace engine {
+
+RenderCosts& renderCosts() {
+  static RenderCosts costs;
+  return costs;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "frame_log.hpp"
+
+namespace host {
+namespace {
+
+double millis(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+}  // namespace
+
+bool FrameLog::open(const std::string& path) {
+  if (path.empty()) return true;
+  file_ = std::fopen(path.c_str(), "w");
+  return file_ != nullptr;
+}
+
+FrameLog::~FrameLog() {
+  if (file_) std::fclose(file_);
+}
+
+void FrameLog::stepStarts() {
+  stepStart_ = Clock::now();
+  atStep_ = engine::renderCosts();
+}
+
+void FrameLog::drawStarts() {
+  drawStart_ = Clock::now();
+  atDraw_ = engine::renderCosts();
+}
+
+void FrameLog::presented(double gameSeconds) {
+  if (!file_) return;
+  const Clock::time_point now = Clock::now();
+  const engine::RenderCosts& costs = engine::renderCosts();
+  const double stepDecode = (atDraw_.decodeSeconds - atStep_.decodeSeconds) * 1000;
+  const double drawDecode = (costs.decodeSeconds - atDraw_.decodeSeconds) * 1000;
+  const double upload = (costs.uploadSeconds - atDraw_.uploadSeconds) * 1000;
+  const double gap = frame_ == 0 ? 0 : millis(now - lastPresent_);
+  std::fprintf(file_,
+               "{\"frame\":%lu,\"t\":%.3f,\"gap_ms\":%.2f,\"build_ms\":%.2f,\"decode_ms\":%.2f,\"upload_ms\":%.2f,"
+               "\"draw_ms\":%.2f}\n",
+               frame_, gameSeconds, gap, millis(drawStart_ - stepStart_) - stepDecode, stepDecode + drawDecode, upload,
+               millis(now - drawStart_) - drawDecode - upload);
+  ++frame_;
+  lastPresent_ = now;
+}
+
+}  // namespace host
