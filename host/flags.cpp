@@ -21,6 +21,10 @@ enum Flag : int {
   kPrivacyUrl,
   kAdPlaceholders,
   kFrameTimes,
+  kPhoneFlow,
+  kNoParentGate,
+  kPicturesDir,
+  kVerbose,
   kHelp,
 };
 
@@ -37,6 +41,10 @@ const option kOptions[] = {
     {"privacy-url", required_argument, nullptr, kPrivacyUrl},
     {"ad-placeholders", no_argument, nullptr, kAdPlaceholders},
     {"frame-times", required_argument, nullptr, kFrameTimes},
+    {"phone-flow", no_argument, nullptr, kPhoneFlow},
+    {"no-parent-gate", no_argument, nullptr, kNoParentGate},
+    {"pictures-dir", required_argument, nullptr, kPicturesDir},
+    {"verbose", no_argument, nullptr, kVerbose},
     {"help", no_argument, nullptr, kHelp},
     {nullptr, 0, nullptr, 0},
 };
@@ -83,9 +91,17 @@ const char* usage() {
          "                      binary, else the build's asset folder)\n"
          "  --fullscreen        start in full screen (F11 or Alt+Enter switches)\n"
          "  --window WxH        initial window size in pixels (default 960x640)\n"
-         "  --promo-url URL     base address of the promotion feeds\n"
+         "  --pictures-dir DIR  where photos are saved (default: the desktop's pictures folder,\n"
+         "                      or DATA/pictures with --headless)\n"
+         "  --promo-url URL     base address of the promotion feeds; shows the promotion\n"
+         "                      (banner, more-apps gallery, main-menu overlay)\n"
          "  --privacy-url URL   address of the privacy page\n"
-         "  --ad-placeholders   show grey stand-ins where a phone shows advertisements\n"
+         "  --ad-placeholders   show grey stand-ins where a phone shows advertisements,\n"
+         "                      with the loading screen that comes before one\n"
+         "  --phone-flow        play as a phone does: loading screens, banners, the demo\n"
+         "                      promotion, links without the parent gate\n"
+         "  --no-parent-gate    open links without first asking a grown-up a sum\n"
+         "  --verbose           log everything, not only warnings and errors\n"
          "  --frame-times FILE  in a window, write each frame's timing to FILE (JSON lines, ms)\n"
          "  --help              show this and exit\n"
          "\n"
@@ -122,8 +138,12 @@ ParsedFlags parseFlags(int argc, char** argv) {
         break;
       case kPromoUrl: flags.launch.promoUrl = value; break;
       case kPrivacyUrl: flags.launch.privacyUrl = value; break;
-      case kAdPlaceholders: flags.adPlaceholders = true; break;
+      case kAdPlaceholders: flags.adPlaceholders = flags.launch.advertisements = true; break;
+      case kPhoneFlow: flags.launch.phoneFlow = true; break;
+      case kNoParentGate: flags.launch.noParentGate = true; break;
+      case kPicturesDir: flags.picturesDir = value; break;
       case kFrameTimes: flags.frameTimes = value; break;
+      case kVerbose: flags.verbose = true; break;
       case kHelp: parsed.outcome = ParsedFlags::Outcome::Help; return parsed;
       case ':': return error(given + " needs a value");
       default: return error("unknown or malformed flag " + given);

@@ -17,6 +17,8 @@ struct HostFlags {
   std::string assets;
   bool adPlaceholders = false;  // draw stand-ins where a phone shows advertisements
   std::string frameTimes;       // a window run writes each frame's timing here
+  std::string picturesDir;      // where photos go; empty: the desktop's, or DATA/pictures headless
+  bool verbose = false;         // every log line to stderr, not only warnings and errors
   engine::WindowOptions window;
   engine::LaunchOptions launch;
 };

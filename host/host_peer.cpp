@@ -41,7 +41,8 @@ void provideReceiver(engine::jni::StringMethod fn) {
 
 }  // namespace
 
-HostPeer::HostPeer(Mode mode, bool adPlaceholders) : mode_(mode), adPlaceholders_(adPlaceholders) {
+HostPeer::HostPeer(Mode mode, bool adPlaceholders, std::filesystem::path pictures)
+    : mode_(mode), adPlaceholders_(adPlaceholders), pictures_(std::move(pictures)) {
   provideReceiver([this](const std::string& text) { receive(text); });
   engine::Director::instance().scheduler().schedule(kSchedulerKey, [this](double dt) { frame(dt); });
 }
@@ -115,7 +116,7 @@ void HostPeer::answer(const std::string& name, const std::string& paramsJson) {
 
 void HostPeer::savePhoto() {
   const std::filesystem::path photo = std::filesystem::path(engine::FileUtils::instance().writablePath()) / kPhotoFile;
-  const std::filesystem::path folder = picturesFolder();
+  const std::filesystem::path folder = pictures_.empty() ? picturesFolder() : pictures_;
   if (folder.empty()) {
     engine::logInfo(kTag, "photo not saved: no pictures folder (set XDG_PICTURES_DIR or HOME)");
     answer("photoSaved", R"({"saved":false})");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ namespace host {
 //   "loadAdMobInterstitial"      answers "onCloseReturn" at once, or with placeholders
 //                                puts the interstitial up and answers once it is closed
 //   "savePhoto"                  copies GalleryImageName.png from the writable path
-//                                into picturesFolder() under a new name; answers
+//                                into the pictures folder under a new name; answers
 //                                "photoSaved" with {"saved": true} or {"saved": false}
 //   anything else                logged at debug level and ignored
 //
@@ -42,7 +43,9 @@ class HostPeer {
 
   // Becomes the game's receiver and joins the director's scheduler, both until
   // destroyed; a reset of the director ends its part in the frame loop.
-  HostPeer(Mode mode, bool adPlaceholders);
+  // Photos go into pictures, or when it is empty into picturesFolder() as the
+  // desktop names it at the time of the photo.
+  HostPeer(Mode mode, bool adPlaceholders, std::filesystem::path pictures = {});
   ~HostPeer();
   HostPeer(const HostPeer&) = delete;
   HostPeer& operator=(const HostPeer&) = delete;
@@ -62,6 +65,7 @@ class HostPeer {
 
   Mode mode_;
   bool adPlaceholders_;
+  std::filesystem::path pictures_;
   AdPlaceholders placeholders_;
   double interstitialSeconds_ = 0;
   std::vector<std::string> answers_;

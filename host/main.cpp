@@ -54,6 +54,14 @@ std::string defaultDataDir() {
   return {};
 }
 
+// A script never writes into the player's own pictures: headless photos stay
+// in the data directory unless the flag says otherwise. Empty: the desktop's.
+std::filesystem::path picturesDir(const host::HostFlags& flags, const std::string& dataDir) {
+  if (!flags.picturesDir.empty()) return std::filesystem::absolute(flags.picturesDir).lexically_normal();
+  if (flags.headless) return std::filesystem::path(dataDir) / "pictures";
+  return {};
+}
+
 // An installed binary finds the content next to itself, wherever the
 // installation was put; one in the build tree uses the build's folder.
 std::string defaultAssets() {
@@ -169,6 +177,7 @@ int run(const host::HostFlags& flags) {
   files.setWritablePath(dataDir);
   engine::setLaunchOptions(flags.launch);
   engine::Settings::instance().open(dataDir);
+  if (flags.verbose) engine::setLogTerminalLevel(engine::LogPriority::Debug);
   if (!flags.trace.empty() && !engine::trace::open(flags.trace)) {
     return fail(kBadInput, "cannot write trace file " + flags.trace);
   }
@@ -180,7 +189,7 @@ int run(const host::HostFlags& flags) {
   {
     engine::Application& app = *game::nativeInit();
     const host::HostPeer peer(flags.headless ? host::HostPeer::Mode::Headless : host::HostPeer::Mode::Window,
-                              flags.adPlaceholders);
+                              flags.adPlaceholders, picturesDir(flags, dataDir));
     engine::FrameRunner runner(app, std::move(*script), flags.seconds);
     status = flags.headless ? runHeadless(app, runner, peer) : runWindow(app, runner, peer, flags.window, flags.frameTimes);
   }

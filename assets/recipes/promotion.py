@@ -49,9 +49,9 @@ def tick(x: float, y: float) -> list[str]:
     return [path(f"M{x - 14},{y} L{x - 4},{y + 11} L{x + 15},{y - 12}", fill=None, stroke="ink", width=7)]
 
 
-def door(x: float, y: float) -> list[str]:
-    return [rounded(x - 13, y - 18, 26, 36, 5, fill="cocoa", stroke="ink", width=3),
-            circle(x + 6, y + 1, 2.5, fill="gold", stroke=None)]
+def cross(x: float, y: float) -> list[str]:
+    return [path(f"M{x - 11},{y - 11} L{x + 11},{y + 11} M{x + 11},{y - 11} L{x - 11},{y + 11}", fill=None,
+                 stroke="ink", width=7)]
 
 
 # The exit panel -------------------------------------------------------------
@@ -87,6 +87,26 @@ def exit_scene() -> str:
         a.keys("dim", "opacity", (0, 255), (18, 0))
         a.keys("dim", "visible", (0, True), (18, False))
     return scene_file(root, tl)
+
+
+# The parent gate ---------------------------------------------------------------
+# The game writes the question and the answers over these in large bold text.
+
+GATE_W, GATE_H = 620, 400
+
+
+def gate_board() -> Svg:
+    svg = Svg(GATE_W, GATE_H).add(*board(GATE_W, GATE_H, "cream", "sky"))
+    # A padlock: this panel is for grown-ups.
+    svg.add(rounded(52, 58, 50, 40, 8, fill="gold"),
+            path("M62,58 L62,46 Q77,26 92,46 L92,58", fill=None, stroke="ink", width=6),
+            circle(77, 76, 5, fill="ink", stroke=None),
+            text(GATE_W / 2 + 24, 90, "For grown-ups", 36, "ink"))
+    return svg
+
+
+def gate_answer() -> Svg:
+    return Svg(130, 130).add(round_button(130, PALETTE["mint"]))
 
 
 # The main-menu overlay --------------------------------------------------------
@@ -306,9 +326,11 @@ def jobs() -> list:
         Picture(DIM, dim()),
         Picture(CLOSE, close_button()),
         Picture("scenes/exit/panel.png", exit_board()),
-        Picture("scenes/exit/yes.png", pill_button(200, 84, "coral", "Yes", door(52, 38))),
-        Picture("scenes/exit/no.png", pill_button(200, 84, "mint", "No", tick(52, 38))),
+        Picture("scenes/exit/yes.png", pill_button(200, 84, "coral", "Yes", tick(52, 38))),
+        Picture("scenes/exit/no.png", pill_button(200, 84, "mint", "No", cross(52, 38))),
         TextFile("scenes/exitMenu.csb", exit_scene()),
+        Picture("promotion/gate/board.png", gate_board()),
+        Picture("promotion/gate/answer.png", gate_answer()),
         Picture("scenes/mainad/ad.png", ad_card()),
         Picture("scenes/mainad/new.png", new_badge()),
         TextFile("scenes/mainAd.csb", overlay_scene()),

@@ -45,6 +45,8 @@ inline const BoolKey hidetestbaanner{"hidetestbaanner", false};
 inline const BoolKey firstLoad{"firstLoad", true};
 inline const BoolKey cookiesShow{"cookiesShow", false};
 inline const BoolKey privacyload{"privacyload", false};
+// Whether links out of the game wait for a grown-up's answer.
+inline const BoolKey parentGate{"parentGate", true};
 
 // Promotion feeds and downloads.
 inline const BoolKey downloadBigBanner{"downloadBigBanner", false};

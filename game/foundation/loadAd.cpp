@@ -4,6 +4,7 @@
 #include "engine/base/log.hpp"
 #include "engine/base/value.hpp"
 #include "engine/scene/director.hpp"
+#include "game/foundation/HostFlow.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/bridge/NDKHelper.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
@@ -28,7 +29,14 @@ Ptr<Ref> interstitialParameters() {
 void loadAd::loadInterAd(loadAd* layer, Menu* menu) {
   hostLayer = layer;
   hostMenu = menu;
-  showImage();
+  if (showsInterstitials()) {
+    showImage();
+    return;
+  }
+  // A host without advertisements has no interstitial to cover: the scene
+  // goes on as a phone's does once its interstitial has closed.
+  write(keys::BigBannerload, true);
+  write(keys::isOnLoading, false);
 }
 
 void loadAd::setHostMenuEnabled(bool enabled) {

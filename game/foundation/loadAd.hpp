@@ -19,7 +19,8 @@ class loadAd : public Animations, public Music {
   std::string_view className() const override { return "loadAd"; }
 
   // layer shows the screen and receives the ad selectors; menu (may be null) is
-  // disabled while the screen is up.
+  // disabled while the screen is up. Where the host shows no advertisements
+  // (showsInterstitials()) there is no screen: "BigBannerload" is true at once.
   void loadInterAd(loadAd* layer, engine::Menu* menu);
   void showImage();
 

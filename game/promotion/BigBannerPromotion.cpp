@@ -2,10 +2,10 @@
 
 #include "engine/action/actions.hpp"
 #include "engine/timeline/scene_loader.hpp"
-#include "engine/web/open_url.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/promotion/PopupFactory.hpp"
+#include "game/promotion/ParentGate.hpp"
 #include "game/promotion/PopupParts.hpp"
 #include "game/promotion/Promotion.hpp"
 
@@ -62,7 +62,7 @@ bool BigBannerPromotion::onTouchBegan(const Touch& touch) {
   }
   if (bannerDownloaded && isShownAndTouched(bannerImage.get(), touch)) {
     const std::string link = read(keys::BiggBannerlinkget0);
-    if (!link.empty()) openURL(link);
+    if (!link.empty()) openLinkAfterGate(*this, link);
   }
   return false;
 }

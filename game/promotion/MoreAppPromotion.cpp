@@ -1,9 +1,9 @@
 #include "game/promotion/MoreAppPromotion.hpp"
 
 #include "engine/timeline/scene_loader.hpp"
-#include "engine/web/open_url.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/promotion/PopupFactory.hpp"
+#include "game/promotion/ParentGate.hpp"
 #include "game/promotion/PopupParts.hpp"
 #include "game/promotion/Promotion.hpp"
 
@@ -66,7 +66,7 @@ bool MoreAppPromotion::onTouchBegan(const Touch& touch) {
   for (int i = 0; i < keys::kMoreAppSlots; ++i) {
     if (!appsDownloaded || !isShownAndTouched(appTiles[i].get(), touch)) continue;
     const std::string link = read(keys::moregamelinkget(i));
-    if (!link.empty()) openURL(link);
+    if (!link.empty()) openLinkAfterGate(*this, link);
   }
   return false;
 }

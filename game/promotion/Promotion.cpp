@@ -5,6 +5,7 @@
 #include "engine/base/log.hpp"
 #include "engine/files/file_utils.hpp"
 #include "engine/render/image.hpp"
+#include "game/foundation/HostFlow.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/promotion/PromotionAddresses.hpp"
 
@@ -73,7 +74,8 @@ std::string entry(const std::vector<std::string>& list, std::size_t index) {
 }
 
 void request(const PromotionBatch& batch, void (Promotion::*handler)(const HttpResponse&)) {
-  if (read(batch.downloaded)) return;
+  // Without the promotion nothing is asked for, not even the demo feeds.
+  if (!showsPromotion() || read(batch.downloaded)) return;
   HttpClient::instance().get(feedUrl(batch), kRequestTag,
                              [handler](const HttpResponse& response) { (Promotion::instance()->*handler)(response); });
   HttpClient::instance().setConnectTimeout(kTimeoutSeconds);

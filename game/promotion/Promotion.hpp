@@ -31,7 +31,8 @@ class Promotion {
   static std::vector<std::string> pictureFiles();
 
   // Each asks for its feed unless its pictures are already on disk this run
-  // ("downloadBigBanner", "downloadmoreapps").
+  // ("downloadBigBanner", "downloadmoreapps") or the promotion does not show
+  // (showsPromotion()).
   void callForLinks();
   void callforMoreApps();
 

@@ -3,6 +3,7 @@
 #include "engine/action/actions.hpp"
 #include "engine/base/log.hpp"
 #include "engine/timeline/scene_loader.hpp"
+#include "game/foundation/HostFlow.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/promotion/PopupFactory.hpp"
 #include "game/promotion/PopupParts.hpp"
@@ -33,17 +34,20 @@ bool mainAd::init(Menu* menu, Layer*) {
   listenToTouches(this, [this](const Touch& touch) { return onTouchBegan(touch); });
   write(keys::isAdShowing, false);
 
-  const ScenePart overlay = addSceneFile(this, "mainAd.csb", "overlayNode", 20.0);
-  overlayNode = overlay.node;
-  overlayTimeline = overlay.timeline;
-  Node* root = overlay.node.get();
-  adNode = findNode(root, "ad");
-  newImageNode = findNode(root, "newImg");
-  overlayPrivacyButton = findNode(root, "privacyBtn");
-  modalLink = findNode(findNode(root, "modal"), "link");
-  if (Node* link = modalLink.get()) link->setPosition(link->position().x + 6.0, link->position().y);
-  if (!adImageDownloaded) hidePicture(adNode.get());
-  if (!thumbImageDownloaded) hidePicture(newImageNode.get());
+  // Without the promotion the overlay is only the menu's exit confirmation.
+  if (showsPromotion()) {
+    const ScenePart overlay = addSceneFile(this, "mainAd.csb", "overlayNode", 20.0);
+    overlayNode = overlay.node;
+    overlayTimeline = overlay.timeline;
+    Node* root = overlay.node.get();
+    adNode = findNode(root, "ad");
+    newImageNode = findNode(root, "newImg");
+    overlayPrivacyButton = findNode(root, "privacyBtn");
+    modalLink = findNode(findNode(root, "modal"), "link");
+    if (Node* link = modalLink.get()) link->setPosition(link->position().x + 6.0, link->position().y);
+    if (!adImageDownloaded) hidePicture(adNode.get());
+    if (!thumbImageDownloaded) hidePicture(newImageNode.get());
+  }
 
   touchBlocked = true;
   disableSceneTouch();

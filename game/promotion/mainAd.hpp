@@ -11,8 +11,8 @@ namespace game {
 
 // The overlay that the main menu puts over itself on every entry: the
 // "mainAd.csb" picture (its advertisement and new-app pictures hidden while
-// they are not downloaded) and the main menu's exit confirmation, opened and
-// closed by the back key. Touches are never claimed, so they also reach the
+// they are not downloaded), where the promotion shows, and the main menu's
+// exit confirmation, opened and closed by the back key. Touches are never claimed, so they also reach the
 // main menu, which decides by the scene-touch gate.
 class mainAd : public loadAd {
  public:

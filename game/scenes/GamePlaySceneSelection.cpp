@@ -6,6 +6,7 @@
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/foundation/LayerFactory.hpp"
+#include "game/foundation/HostFlow.hpp"
 #include "game/promotion/PopupParts.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/MainMenu.hpp"
@@ -53,7 +54,7 @@ void GamePlaySceneSelection::onEnter() {
   putUpEntryPopups(*this, [this] { loadBigBanner(); });
   moveParticle = addFingerTrail(*this);
   homeButton = addSprite(*this, {"home.png", "homeButton", {530, 45}, 1});
-  moreGamesButton = addSprite(*this, {"moregame.png", "moreGamesButton", {440, 45}, 1});
+  if (showsPromotion()) moreGamesButton = addSprite(*this, {"moregame.png", "moreGamesButton", {440, 45}, 1});
   loadAd::onEnter();
 }
 

@@ -4,10 +4,10 @@
 #include "engine/event/event_dispatcher.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
-#include "engine/web/open_url.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/foundation/LayerFactory.hpp"
+#include "game/promotion/ParentGate.hpp"
 #include "game/promotion/PopupParts.hpp"
 #include "game/promotion/mainAd.hpp"
 #include "game/promotion/zorvikPolicy.hpp"
@@ -70,7 +70,7 @@ bool MainMenu::findParts(Node* root) {
   playButton = button;
   playTimeline = attachTimeline(button, "MainplayBtn.csb");
   if (button) playExplosion = nodeAs<ParticleSystem>(findNode(button->getChildByName("play"), "playexp"));
-  moreFunButton = root->getChildByName("moreFun");
+  moreFunButton = keepMoreGamesButton(root->getChildByName("moreFun"));
   moreFunTimeline = attachTimeline(moreFunButton.get(), "MainmoreFun.csb");
   privacyButton = root->getChildByName("privacybtn");
   const char* girlFiles[] = {"Girl1.csb", "Girl2.csb"};
@@ -167,7 +167,7 @@ bool MainMenu::touchBegan(const Touch& touch) {
     openPrivacy(keys::cookiesShow, true);
   }
   if (privacyActive && isInside(privacyButton.get(), touch)) openPrivacy(keys::privacyload, false);
-  if (moreFunActive && isInside(moreFunButton.get(), touch)) openMoreFun();
+  if (moreFunActive && isShownAndTouched(moreFunButton.get(), touch)) openMoreFun();
   if (playActive && isInside(playButton.get(), touch)) {
     leaveForSelection();
     return true;
@@ -177,7 +177,7 @@ bool MainMenu::touchBegan(const Touch& touch) {
     moveRatePanel("rateusShow", [this] { rateNoActive = rateYesActive = true; });
   }
   if (rateYesActive && isInside(yesButton.get(), touch)) {
-    openURL(kStorePage);
+    openLinkAfterGate(*this, kStorePage);
     moveRatePanel("rateusout");
     rateYesActive = false;
   }

@@ -4,6 +4,7 @@
 #include "engine/event/event_dispatcher.hpp"
 #include "engine/scene/director.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
+#include "game/foundation/HostFlow.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/promotion/BigBannerPromotion.hpp"
 #include "game/promotion/MoreAppPromotion.hpp"
@@ -63,7 +64,10 @@ void reopenSceneTouch(loadAd& layer) {
 
 void putUpEntryPopups(loadAd& layer, const std::function<void()>& loadBigBanner) {
   layer.loadInterAd(&layer, nullptr);
-  if (Ptr<BigBannerPromotion> banner = BigBannerPromotion::createBigBannerPromotion(nullptr, &layer)) {
+  if (!showsPromotion()) {
+    // No banner to wait for: it counts as closed, and the scene's wait ends at once.
+    write(keys::BigBannerCross, true);
+  } else if (Ptr<BigBannerPromotion> banner = BigBannerPromotion::createBigBannerPromotion(nullptr, &layer)) {
     layer.addChild(banner, 4);
   }
   loadBigBanner();
@@ -75,6 +79,11 @@ void leaveScene(loadAd& layer, const Node* next) {
   stopTreeActions(layer);
   layer.stopAllEffect();
   layer.playEffect("sounds/selection.mp3");
+}
+
+Node* keepMoreGamesButton(Node* button) {
+  if (button && !showsPromotion()) button->setVisible(false);
+  return button;
 }
 
 void openMoreApps(loadAd& layer, const std::function<void()>& poll) {

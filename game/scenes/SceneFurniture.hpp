@@ -48,9 +48,10 @@ exitMenu* addExitDialog(loadAd& layer);
 // until it closes.
 void reopenSceneTouch(loadAd& layer);
 
-// What an activity puts up as it is entered: the interstitial's loading screen,
-// the big banner (z order 4), then loadBigBanner, the scene's wait for the
-// banner to close, and the exit dialog.
+// What the selection scene and an activity put up as they are entered: the
+// interstitial's loading screen and the big banner (z order 4) where the host
+// flow shows them, then loadBigBanner, the scene's wait for the banner to
+// close (at once without one), and the exit dialog.
 void putUpEntryPopups(loadAd& layer, const std::function<void()>& loadBigBanner);
 
 // Ends everything layer does ahead of a scene change: every event listener but
@@ -58,6 +59,10 @@ void putUpEntryPopups(loadAd& layer, const std::function<void()>& loadBigBanner)
 // whole tree stop (timelines, moves, steps, popup polls), every sound effect
 // stops and the button click plays. The caller then runs the next scene.
 void leaveScene(loadAd& layer, const engine::Node* next);
+
+// A more-games button of a scene file, hidden (and so never hit) unless the
+// promotion shows; returns button.
+engine::Node* keepMoreGamesButton(engine::Node* button);
 
 // Opens the more-apps gallery over layer (z order 5): stops the sounds, clicks,
 // writes "MoreAppClick" false and asks the host side to hide its banner; poll

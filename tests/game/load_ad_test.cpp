@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app/launch_options.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "stage_fixture.hpp"
 
@@ -17,8 +18,18 @@ constexpr const char* kShow =
 
 using Timed = std::vector<std::pair<double, std::string>>;
 
+// The loading screen in the phone's flow, which shows it.
 class LoadingScreen : public StageTest {
  protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    engine::setLaunchOptions({.phoneFlow = true});
+  }
+  void TearDown() override {
+    engine::setLaunchOptions({});
+    StageTest::TearDown();
+  }
+
   Timed messagesSent() const {
     Timed out;
     const scenario::Trace lines = trace();
@@ -90,6 +101,33 @@ TEST_F(LoadingScreen, SelectorsTargetTheHostLayerOneAtATime) {
   ASSERT_EQ(game::NDKHelper::selectorList.size(), 1u);
   EXPECT_EQ(game::NDKHelper::selectorList[0].getName(), "onCloseReturn");
   EXPECT_EQ(game::NDKHelper::selectorList[0].getTarget(), stage.get());
+}
+
+// Only a host that shows advertisements, or the phone's flow, puts the screen
+// up; without it the scene goes on at once, as after a closed interstitial,
+// and the host side hears nothing.
+TEST_F(LoadingScreen, ComesOnlyWhereAdvertisementsAre) {
+  struct Case {
+    const char* name;
+    engine::LaunchOptions launch;
+    bool screen;
+  };
+  const Case cases[] = {
+      {"desktop", {}, false},
+      {"a promotion server alone", {.promoUrl = "http://127.0.0.1:9/"}, false},
+      {"advertisement stand-ins", {.advertisements = true}, true},
+      {"phone flow", {.phoneFlow = true}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    engine::setLaunchOptions(c.launch);
+    stage->loadInterAd(stage.get(), nullptr);
+    EXPECT_EQ(screenUp(), c.screen);
+    EXPECT_EQ(game::read(game::keys::BigBannerload), !c.screen);
+    EXPECT_EQ(messagesSent().empty(), !c.screen);
+  }
 }
 
 }  // namespace

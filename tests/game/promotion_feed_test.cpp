@@ -288,7 +288,7 @@ TEST_F(PromotionFeedTest, FeedsAreAskedForOnlyWhileTheirPicturesAreMissing) {
 TEST_F(PromotionFeedTest, DemoFeedsInTheAssetsFillTheBannerAndTheGallery) {
   const std::string assets = GLIMMORA_ASSET_DIR;
   if (!std::filesystem::exists(assets + "/manifest.txt")) GTEST_SKIP() << "no generated assets in " << assets;
-  engine::setLaunchOptions({});
+  engine::setLaunchOptions({.phoneFlow = true});
   engine::FileUtils::instance().setAssetRoot(assets);
   Promotion::instance()->callForLinks();
   Promotion::instance()->callforMoreApps();

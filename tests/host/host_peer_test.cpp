@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "desktop_dirs.hpp"
+#include "engine/app/launch_options.hpp"
 #include "engine/event/event_dispatcher.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/stage_fixture.hpp"
@@ -24,15 +25,17 @@ constexpr const char* kKept = R"({"calling_method_name":"photoSaved","calling_me
 constexpr const char* kNotKept = R"({"calling_method_name":"photoSaved","calling_method_params":{"saved":false}})";
 
 // The stage with the desktop peer, showing the advertisement placeholders, in
-// place of a recording host side.
+// place of a recording host side, in the phone's flow that asks for them.
 class Peer : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
+    engine::setLaunchOptions({.phoneFlow = true});
     peer = std::make_unique<host::HostPeer>(mode(), adPlaceholders());
   }
   void TearDown() override {
     peer.reset();
+    engine::setLaunchOptions({});
     StageTest::TearDown();
   }
   virtual host::HostPeer::Mode mode() const { return host::HostPeer::Mode::Headless; }

@@ -1,5 +1,6 @@
-// What the desktop host shows where a phone shows advertisements: nothing by
-// default, grey placeholders with --ad-placeholders; the game hears the same either way.
+// What the desktop host shows where a phone shows advertisements, in the
+// phone's flow: nothing by default, grey placeholders with --ad-placeholders;
+// the game hears the same either way.
 #include <gtest/gtest.h>
 
 #include "engine/base/math.hpp"
@@ -64,8 +65,8 @@ TEST(AdPlaceholder, HeadlessCaptureShowsTheBannerAtTheBottom) {
 }
 
 TEST(AdPlaceholder, ByDefaultNothingIsDrawnAndTheGameHearsTheSame) {
-  const scenario::Result shown = playToTheInterstitial({"--ad-placeholders"});
-  const scenario::Result plain = playToTheInterstitial({});
+  const scenario::Result shown = playToTheInterstitial({"--phone-flow", "--ad-placeholders"});
+  const scenario::Result plain = playToTheInterstitial({"--phone-flow"});
   ASSERT_NE(shown.trace.find("bridge.out", "text", R"({"calling_method_name":"loadAdMobInterstitial",)"
                                                    R"("calling_method_params":{"bundleid":"loadADMob"}})"),
             nullptr)

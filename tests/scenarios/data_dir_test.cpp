@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 std::vector<std::string> dataDirArgs(const fs::path& dir) { return {"--data-dir", dir.string()}; }
+// The same in the phone's flow, which downloads the demo promotion and shows its big banner.
+std::vector<std::string> phoneFlowArgs(const fs::path& dir) { return {"--data-dir", dir.string(), "--phone-flow"}; }
 
 TEST(DataDirectory, ASecondCopyOfTheGameOnTheSameDirectorySaysSoAndLeaves) {
   const scenario::TempDir dir;
@@ -68,7 +70,7 @@ TEST(DataDirectory, DownloadsCutShortByAKillAreClearedAtTheNextStart) {
   fs::create_directories(data);
   std::ofstream(data / "moregameName4.png.partx7Yq2Z") << "half a picture";
   std::ofstream(data / "moregameName4.png") << "the picture before";
-  ASSERT_EQ(scenario::play({.seconds = 0.5, .args = dataDirArgs(data)}).status, 0);
+  ASSERT_EQ(scenario::play({.seconds = 0.5, .args = phoneFlowArgs(data)}).status, 0);
   EXPECT_FALSE(fs::exists(data / "moregameName4.png.partx7Yq2Z"));
   EXPECT_TRUE(fs::exists(data / "moregameName4.png"));
 }
@@ -80,7 +82,7 @@ scenario::Run toTheSelectionAndBack(const fs::path& data) {
   return {.script = {tap(4.5, "cookiesOkButton"), tap(kPlay, "play"), tap(kBannerReady + 1.0, "bannerNode/cross"),
                      tap(kBannerReady + 3.2, "homeButton")},
           .seconds = kBannerReady + 3.6,
-          .args = dataDirArgs(data),
+          .args = phoneFlowArgs(data),
           .timeoutSeconds = 40};
 }
 

@@ -55,7 +55,8 @@ class DressUp : public InProcessGame {
     return play({.firstScene = &game::GamePlaySceneDressUp::createScene,
                  .script = std::move(script),
                  .seconds = seconds,
-                 .everyFrame = bigBannerClosedAt(0.5)});
+                 .everyFrame = bigBannerClosedAt(0.5),
+                 .phoneFlow = true});
   }
 
   static engine::Node* scene() { return engine::Director::instance().runningScene(); }
@@ -317,7 +318,10 @@ TEST_F(DressUp, Screenshots) {
                                screenshot(at + 1.5, "dressup-girl1.png"), tap(at + 1.8, "cameraButton"),
                                screenshot(at + 2.8, "photo-taken.png")});
   const scenario::Trace trace =
-      play({.firstScene = &game::GamePlaySceneDressUp::createScene, .script = script, .seconds = at + 3.2});
+      play({.firstScene = &game::GamePlaySceneDressUp::createScene,
+            .script = script,
+            .seconds = at + 3.2,
+            .phoneFlow = true});
   checkScreenshots(trace,
                    {"dressup-grid.png", "dressup-girl2.png", "dressup-girl1.png", game::kPhotoFile, "photo-taken.png"});
   if (std::getenv("GLIMMORA_UPDATE_SCREENSHOTS")) {
@@ -394,7 +398,8 @@ TEST(DressUpScenario, TheFourthCardLeadsToTheDressUpAndHomeBackToAMenuThatPlays)
                   R"({"after":{"ev":"anim","name":"anim"},"wait":1.0,"tap":"homeButton"})",
                   R"({"after":{"ev":"scene","name":"MainMenu"},"wait":4.0,"tap":"play"})",
                   R"({"after":{"ev":"scene","name":"GamePlaySceneSelection"},"within":3,"wait":0.5,"quit":true})"},
-       .seconds = 0});
+       .seconds = 0,
+       .args = {"--phone-flow"}});
   ASSERT_EQ(run.status, 0) << run.err << run.trace.dump();
   const scenario::Trace& trace = run.trace;
   EXPECT_EQ(sceneNames(trace), (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection",

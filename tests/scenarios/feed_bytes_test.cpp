@@ -30,7 +30,7 @@ TEST(FeedBytes, AFeedThatIsNotUtf8LeavesEveryTraceLineValid) {
   const scenario::Result run = scenario::play(
       {.script = {tap(4.5, "cookiesOkButton"), tap(5.0, "play"), tap(kBannerReady + 0.5, "white")},
        .seconds = kBannerReady + 1.5,
-       .args = {"--promo-url", server.url("/files/")}});
+       .args = {"--phone-flow", "--promo-url", server.url("/files/")}});
   ASSERT_EQ(run.status, 0) << run.err;
   const scenario::Event* stored = run.trace.find("set", "key", "rulesloadBiggerBannerResponce");
   ASSERT_NE(stored, nullptr) << run.trace.dump();

@@ -122,7 +122,8 @@ class HandSpa : public InProcessGame {
     return play({.firstScene = first, .script = std::move(script), .seconds = seconds, .everyFrame = [](double now) {
                    if (now >= 0.5 && !game::read(game::keys::BigBannerCross))
                      game::write(game::keys::BigBannerCross, true);
-                 }});
+                 },
+                 .phoneFlow = true});
   }
 
   // The lines of every stage before the one offered by the animation named.
@@ -370,7 +371,7 @@ TEST_F(HandSpa, Screenshots) {
   script.push_back(R"({"wait":0.5,"quit":true})");
   const scenario::Trace trace =
       play({.firstScene = &game::GamePlaySceneHandSpa::createScene, .script = script, .seconds = 400,
-            .afterStartUp = true});
+            .afterStartUp = true, .phoneFlow = true});
   ASSERT_EQ(exitStatus(), 0) << trace.dump();
   checkScreenshots(trace, {"handspa-salon.png", "handspa-strip.png", "handspa-mask.png", "handspa-lotion.png",
                            "handspa-polished.png", "handspa-level-complete.png"});
@@ -385,7 +386,7 @@ TEST_F(HandSpa, SoakScreenshot) {
   script.push_back(R"({"wait":0.5,"quit":true})");
   const scenario::Trace trace =
       play({.firstScene = &game::GamePlaySceneHandSpa::createScene, .script = script, .seconds = 300,
-            .afterStartUp = true});
+            .afterStartUp = true, .phoneFlow = true});
   ASSERT_EQ(exitStatus(), 0) << trace.dump();
   checkScreenshots(trace, {"handspa-soak.png"});
 }
@@ -423,7 +424,8 @@ TEST(HandSpaScenario, TheSecondCardLeadsToTheSalonAndHomeBack) {
                   R"({"after":{"ev":"anim","name":"waxIn"},"wait":2.2,"tap":"waxBox"})",
                   R"({"after":{"ev":"anim","name":"waxBlink"},"wait":0.5,"tap":"homeButton"})",
                   R"({"after":{"ev":"scene","name":"MainMenu"},"wait":0.5,"quit":true})"},
-       .seconds = 0});
+       .seconds = 0,
+       .args = {"--phone-flow"}});
   ASSERT_EQ(run.status, 0) << run.err << run.trace.dump();
   const scenario::Trace& trace = run.trace;
   EXPECT_EQ(sceneNames(trace), (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection",

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/app/application.hpp"
+#include "engine/app/launch_options.hpp"
 #include "engine/automation/frame_runner.hpp"
 #include "engine/automation/host_messages.hpp"
 #include "engine/automation/script.hpp"
@@ -89,6 +90,7 @@ void InProcessGame::TearDown() {
   engine::cancelScreenCaptures();
   engine::setHostMessageHandler(nullptr);
   engine::web::setDesktop(false);
+  engine::setLaunchOptions({});
   provideHost(nullptr);
   game::NDKHelper::selectorList.clear();
   engine::Settings::instance().close();
@@ -108,6 +110,7 @@ scenario::Trace InProcessGame::play(const Run& run) {
   const std::filesystem::path traceFile = dir_.path() / "trace.jsonl";
   EXPECT_TRUE(engine::trace::open(traceFile.string()));
   engine::web::setDesktop(run.desktopWeb);
+  engine::setLaunchOptions({.phoneFlow = run.phoneFlow});
   {
     std::unique_ptr<engine::Application> app;
     if (run.afterStartUp) {

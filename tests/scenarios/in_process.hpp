@@ -36,6 +36,9 @@ class InProcessGame : public ::testing::Test {
     bool desktopWeb = false;
     // Called after every frame with the runner's clock.
     std::function<void(double now)> everyFrame = {};
+    // Plays as --phone-flow does: loading screens, big banners, the demo
+    // promotion, links without the parent gate.
+    bool phoneFlow = false;
   };
 
   void SetUp() override;

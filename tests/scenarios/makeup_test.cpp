@@ -55,7 +55,8 @@ class MakeUpPlay : public InProcessGame {
     return play({.firstScene = &game::GamePlaySceneMakeUp::createScene,
                  .script = std::move(script),
                  .seconds = seconds,
-                 .everyFrame = bigBannerClosedAt(0.5, std::move(everyFrame))});
+                 .everyFrame = bigBannerClosedAt(0.5, std::move(everyFrame)),
+                 .phoneFlow = true});
   }
 
   static game::GamePlaySceneMakeUp* scene() {
@@ -336,7 +337,8 @@ TEST_F(MakeUpPlay, Screenshots) {
   script.push_back(tap(t += 0.5, "cameraButton"));
   const scenario::Trace trace = play({.firstScene = &game::GamePlaySceneMakeUp::createScene,
                                       .script = script,
-                                      .seconds = t + 1});
+                                      .seconds = t + 1,
+                                      .phoneFlow = true});
   checkScreenshots(trace, {"makeup-grid.png", "makeup-rubbing.png", "makeup-girl1.png", "makeup-girl2.png",
                            game::kPhotoFile});
   if (std::getenv("GLIMMORA_UPDATE_SCREENSHOTS")) {
@@ -356,7 +358,8 @@ TEST(MakeUpScenario, TheThirdCardLeadsToTheMakeUpAndNextToTheDressUp) {
                   R"({"after":{"ev":"sound","file":"sounds/completion.mp3"},"wait":0.5,"tap":"cameraButton"})",
                   R"({"after":{"ev":"bridge.out","text":"{\"calling_method_name\":\"savePhoto\"}"},"tap":"nextButton"})",
                   R"({"after":{"ev":"scene","name":"GamePlaySceneDressUp"},"wait":0.5,"quit":true})"},
-       .seconds = 0});
+       .seconds = 0,
+       .args = {"--phone-flow"}});
   ASSERT_EQ(run.status, 0) << run.err << run.trace.dump();
   const scenario::Trace& trace = run.trace;
   EXPECT_EQ(sceneNames(trace), (std::vector<std::string>{"Policy", "Splash", "MainMenu", "GamePlaySceneSelection",

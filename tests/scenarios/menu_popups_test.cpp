@@ -20,7 +20,7 @@ class MenuPopups : public InProcessGame, public ::testing::WithParamInterface<Op
 TEST_P(MenuPopups, OpenOnceTheBannerIsHidden) {
   const Opening& opening = GetParam();
   const scenario::Trace trace =
-      play({.firstScene = &game::MainMenu::createScene, .script = opening.script, .seconds = 1.8});
+      play({.firstScene = &game::MainMenu::createScene, .script = opening.script, .seconds = 1.8, .phoneFlow = true});
   const std::vector<const scenario::Event*> popup =
       trace.where([&](const scenario::Event& e) { return e.kind() == "popup" && e.str("name") == opening.popup; });
   ASSERT_EQ(popup.size(), 1u) << trace.dump();

@@ -77,7 +77,7 @@ TEST(MenuScenario, PrivacyOpensThePopupWithItsPage) {
 TEST(MenuScenario, MoreFunOpensTheGalleryAndTheMenuAnswersAfterItCloses) {
   const scenario::Result run = playMenu({tap(4.5, "cookiesOkButton"), tap(5.0, "moreFun"), tap(5.6, "play"),
                                          tap(6.0, "galleryNode/crossbtn"), tap(8.4, "play")},
-                                        10.1);
+                                        10.1, {"--phone-flow"});
   const scenario::Trace& trace = run.trace;
   EXPECT_NEAR(firstTime(trace, "popup", "name", "MoreAppPromotion"), 5.0, 0.05) << trace.dump();
   EXPECT_NEAR(setTime(trace, "MoreAppClick", false), 5.0, 0.05);
@@ -88,7 +88,8 @@ TEST(MenuScenario, MoreFunOpensTheGalleryAndTheMenuAnswersAfterItCloses) {
 
 TEST(MenuScenario, RateUsYesOpensTheStorePageOnce) {
   const scenario::Result run = playMenu(
-      {tap(4.5, "rateUs"), tap(5.2, "rateUsPanel/yes"), tap(5.9, "rateUsPanel/yes"), tap(6.6, "rateUsPanel/no")}, 7.0);
+      {tap(4.5, "rateUs"), tap(5.2, "rateUsPanel/yes"), tap(5.9, "rateUsPanel/yes"), tap(6.6, "rateUsPanel/no")}, 7.0,
+      {"--phone-flow"});
   const scenario::Trace& trace = run.trace;
   EXPECT_TRUE(sameTimes(timesOf(trace, "url", "url", "market://details?id=com.zorvik.glimmora"), {5.2}))
       << trace.dump();
@@ -105,12 +106,12 @@ TEST(MenuScenario, TheTitleAnswersOnceInTwoSeconds) {
 }
 
 // The menu on a fresh installation, the selection after its introduction, the
-// menu again after home: the pictures of docs/screenshots.
+// menu again after home, as the child's path shows them: the pictures of
+// docs/screenshots.
 TEST(MenuScenario, Screenshots) {
   const scenario::Result run = playMenu({screenshot(8.0, "menu-fresh.png"), tap(8.5, "cookiesOkButton"),
-                                         tap(9.0, "play"), tap(25.0, "bannerNode/cross"),
-                                         screenshot(28.0, "selection.png"), tap(28.5, "homeButton"),
-                                         screenshot(36.0, "menu-later.png")},
+                                         tap(9.0, "play"), screenshot(28.0, "selection.png"),
+                                         tap(28.5, "homeButton"), screenshot(36.0, "menu-later.png")},
                                         36.5);
   checkScreenshots(run.trace, {"menu-fresh.png", "selection.png", "menu-later.png"});
 }

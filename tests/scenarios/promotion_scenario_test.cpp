@@ -77,7 +77,8 @@ class PromotionScenario : public InProcessGame {
                  .script = std::move(script),
                  .seconds = seconds,
                  .afterStartUp = true,
-                 .desktopWeb = desktopWeb});
+                 .desktopWeb = desktopWeb,
+                 .phoneFlow = true});
   }
 };
 

@@ -1,5 +1,6 @@
-// The real game at start-up asks for both feeds: from the demo server in its
-// asset folder, or from the address --promo-url gives.
+// The real game at start-up asks for both feeds: in the phone's flow from the
+// demo server in its asset folder, or from the address --promo-url gives; the
+// desktop's own flow asks for none.
 #include <gtest/gtest.h>
 
 #include "in_process.hpp"
@@ -15,7 +16,7 @@ std::vector<std::string> requested(const scenario::Trace& trace) {
 
 TEST(PromotionStartup, AsksTheDemoServerForBothFeeds) {
   if (!InProcessGame::haveAssets()) GTEST_SKIP() << "no generated assets";
-  const scenario::Result run = scenario::play({.seconds = 1});
+  const scenario::Result run = scenario::play({.seconds = 1, .args = {"--phone-flow"}});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> urls = requested(run.trace);
   ASSERT_EQ(urls.size(), 2u) << run.trace.dump();
@@ -25,6 +26,13 @@ TEST(PromotionStartup, AsksTheDemoServerForBothFeeds) {
   EXPECT_EQ(run.trace.all("download").size(), 13u);
   EXPECT_TRUE(std::filesystem::exists(run.dataDir() / "moregameName10.png"));
   EXPECT_TRUE(std::filesystem::exists(run.dataDir() / "gameName1.png"));
+}
+
+TEST(PromotionStartup, TheDesktopAsksForNothingAndDownloadsNothing) {
+  const scenario::Result run = scenario::play({.seconds = 1});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(requested(run.trace).empty()) << run.trace.dump();
+  EXPECT_TRUE(run.trace.all("download").empty());
 }
 
 TEST(PromotionStartup, PromoUrlFlagNamesTheServer) {

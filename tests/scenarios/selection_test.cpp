@@ -49,7 +49,8 @@ class SelectionCards : public InProcessGame, public ::testing::WithParamInterfac
                  .everyFrame = [](double now) {
                    if (now >= 0.5 && !game::read(game::keys::BigBannerCross))
                      game::write(game::keys::BigBannerCross, true);
-                 }});
+                 },
+                 .phoneFlow = true});
   }
 };
 
@@ -121,7 +122,8 @@ TEST(SelectionScenario, NothingAnswersUntilTheBigBannerIsClosed) {
       scenario::play({.script = {tap(4.5, "cookiesOkButton"), tap(kPlay, "play"), tap(kSelection + 2.5, "homeButton"),
                                  tap(kBannerReady + 0.6, "select1"), tap(kBannerReady + 0.6, "homeButton"),
                                  tap(kBannerReady + 1.0, "bannerNode/cross"), tap(kBannerReady + 3.2, "homeButton")},
-                      .seconds = kBannerReady + 3.6});
+                      .seconds = kBannerReady + 3.6,
+                      .args = {"--phone-flow"}});
   ASSERT_EQ(run.status, 0) << run.err;
   const scenario::Trace& trace = run.trace;
   EXPECT_NEAR(firstTime(trace, "scene", "name", "GamePlaySceneSelection"), kSelection, 0.05) << trace.dump();

@@ -122,7 +122,8 @@ class SpaPlay : public InProcessGame {
                    if (now >= 0.5 && !game::read(game::keys::BigBannerCross))
                      game::write(game::keys::BigBannerCross, true);
                    if (everyFrame) everyFrame(now);
-                 }});
+                 },
+                 .phoneFlow = true});
   }
 };
 
@@ -334,7 +335,7 @@ TEST_F(SpaPlay, Screenshots) {
   script.push_back(after(R"({"ev":"popup","name":"LevelUp"})", 2.5, R"("screenshot":"spa-complete.png")"));
   script.push_back(R"({"wait":0.2,"quit":true})");
   const scenario::Trace trace =
-      play({.firstScene = &game::GamePlaySceneSpa::createScene, .script = script, .seconds = 200});
+      play({.firstScene = &game::GamePlaySceneSpa::createScene, .script = script, .seconds = 200, .phoneFlow = true});
   checkScreenshots(trace, {"spa-start.png", "spa-foam.png", "spa-cucumbers.png", "spa-steamer.png", "spa-ear.png",
                            "spa-complete.png"});
 }

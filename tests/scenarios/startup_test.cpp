@@ -114,7 +114,7 @@ scenario::Result secondStart(const scenario::TempDir& keep) {
   const scenario::Result first = scenario::play({.seconds = 1, .args = {"--data-dir", data.string()}});
   EXPECT_EQ(first.status, 0) << first.err;
   leaveFlagsTrue(data);
-  return scenario::play({.seconds = 5, .args = {"--data-dir", data.string()}});
+  return scenario::play({.seconds = 5, .args = {"--data-dir", data.string(), "--phone-flow"}});
 }
 
 TEST(Startup, SecondStartResetsEveryPerRunKeyInOrder) {

@@ -56,7 +56,7 @@ bool ActivityScene::init(PhysicsWorld* world) {
   sceneRoot = root;
   sceneTimeline = scene.timeline;
   desk.cast().add("sceneTimeline", scene.timeline.get());
-  moreGamesButton = findNode(root, def.moreGamesButton);
+  moreGamesButton = keepMoreGamesButton(findNode(root, def.moreGamesButton));
   addButtons();
   return build(root);
 }

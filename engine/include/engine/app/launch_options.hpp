@@ -12,6 +12,12 @@ struct LaunchOptions {
   std::string promoUrl;
   // Address of the privacy page.
   std::string privacyUrl;
+  // Play every screen that a phone with advertisements shows, as a phone does.
+  bool phoneFlow = false;
+  // The host shows advertisements (or stand-ins for them).
+  bool advertisements = false;
+  // Links out of the game open without asking a grown-up first.
+  bool noParentGate = false;
 };
 
 const LaunchOptions& launchOptions();
