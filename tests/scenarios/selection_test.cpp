@@ -184,7 +184,7 @@ TEST_P(BrokenSceneFile, LeavesTheChildOnTheSelection) {
       {.script = {tap(4.5, "cookiesOkButton"), tap(kPlay, "play"), tap(kBannerReady + 1.0, "bannerNode/cross"),
                   tap(first, card), tap(first + 1, card), tap(first + 2, "homeButton")},
        .seconds = first + 2.5,
-       .args = {"--assets", damagedAssets(c).string()}});
+       .args = {"--phone-flow", "--assets", damagedAssets(c).string()}});
   ASSERT_EQ(run.status, 0) << run.err;
   const scenario::Trace& trace = run.trace;
   const std::vector<const scenario::Event*> errors = trace.where([&](const scenario::Event& e) {
