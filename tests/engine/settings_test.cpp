@@ -344,6 +344,50 @@ TEST_F(SettingsTest, ValuesOverOneMebibyteAreRefusedWhenWrittenAndSkippedWhenRea
   EXPECT_NE(logs[0].find("skipped \\\"feed\\\""), std::string::npos) << logs[0];
 }
 
+// Values up to the total limit are kept; a write past it is refused with a log
+// line, while rewriting a value in place still goes; a file holding more (put
+// there by another writer) is read up to the limit.
+TEST_F(SettingsTest, TheStoreHoldsNoMoreThanItsTotalLimit) {
+  Settings& s = Settings::instance();
+  ASSERT_TRUE(s.open(dir.path().string()));
+  const std::string big(Settings::kMaxValueBytes, 'v');
+  const std::size_t fitting = Settings::kMaxTotalBytes / (Settings::kMaxValueBytes + 8);
+  for (std::size_t i = 0; i < fitting; ++i) s.setString("value" + std::to_string(100 + i), big);
+  {
+    TraceCapture trace;
+    s.setString("one-more", big);
+    EXPECT_EQ(s.getString("one-more", "none"), "none");
+    ASSERT_EQ(trace.lines("log").size(), 1u);
+    EXPECT_NE(trace.lines("log")[0].find("over its total limit of 64 MiB"), std::string::npos) << trace.lines("log")[0];
+    EXPECT_TRUE(trace.lines("set").empty());
+    s.setString("value100", std::string(100, 'w'));
+    s.setString("one-more", big);
+    EXPECT_EQ(s.getString("one-more", "").size(), big.size()) << "rewriting a value made room";
+  }
+  s.close();
+
+  // Another writer doubles every row.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(dir.file("settings.sqlite").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "INSERT INTO settings SELECT key || '-copy', kind, value FROM settings", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  TraceCapture trace;
+  ASSERT_TRUE(s.open(dir.path().string()));
+  std::size_t read = 0;
+  for (const char* suffix : {"", "-copy"}) {
+    read += s.getString(std::string("one-more") + suffix, "").size();
+    for (std::size_t i = 0; i < fitting; ++i) read += s.getString("value" + std::to_string(100 + i) + suffix, "").size();
+  }
+  EXPECT_LE(read, Settings::kMaxTotalBytes);
+  EXPECT_GT(read, Settings::kMaxTotalBytes - 2 * Settings::kMaxValueBytes);
+  const auto logs = trace.lines("log");
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_NE(logs[0].find("over its total limit"), std::string::npos) << logs[0];
+}
+
 // A child writes in a loop and reports each write that has returned through a
 // pipe; it is killed with SIGKILL at a random moment. Every reported write must
 // be in the store when it is opened again, and the overwritten key may be at

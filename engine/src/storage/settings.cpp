@@ -51,16 +51,27 @@ SettingsFile::Contents readWhatCan(const std::string& path) {
   return opening.file ? opening.file->readAll() : SettingsFile::Contents{};
 }
 
-void logSkipped(const std::vector<std::string>& keys) {
-  for (const std::string& key : keys) {
+void logSkipped(const SettingsFile::Contents& contents) {
+  for (const std::string& key : contents.skipped) {
     logError(kLogTag, "skipped \"" + key.substr(0, 64) + "\": its value is over the size limit");
   }
+  if (contents.overTotal.empty()) return;
+  logError(kLogTag, "skipped " + std::to_string(contents.overTotal.size()) + " values from \"" +
+                        contents.overTotal.front().substr(0, 64) + "\" on: the store is over its total limit of " +
+                        std::to_string(Settings::kMaxTotalBytes >> 20) + " MiB");
+}
+
+std::size_t totalBytes(const storage::ValueMap& values) {
+  std::size_t total = 0;
+  for (const auto& [key, value] : values) total += storage::storedBytes(key, value);
+  return total;
 }
 
 }  // namespace
 
 struct Settings::Impl {
   storage::ValueMap values;         // every key's current value
+  std::size_t bytes = 0;            // their storedBytes, within kMaxTotalBytes
   storage::KeySet unsaved;          // keys whose value is not on disk yet
   std::unique_ptr<SettingsFile> file;  // open for writing; null while the disk refuses
   std::string path;                 // empty while the store is not opened
@@ -84,9 +95,15 @@ struct Settings::Impl {
       return false;
     }
     SettingsFile::Contents contents = opening.file->readAll();
-    logSkipped(contents.skipped);
+    logSkipped(contents);
     for (auto& [key, value] : contents.values) {
-      if (!unsaved.contains(key)) values.insert_or_assign(key, std::move(value));
+      if (unsaved.contains(key)) continue;
+      // What came in meanwhile takes no more than the room left.
+      const auto it = values.find(key);
+      const std::size_t now = it == values.end() ? 0 : storage::storedBytes(key, it->second);
+      if (bytes - now + storage::storedBytes(key, value) > kMaxTotalBytes) continue;
+      bytes = bytes - now + storage::storedBytes(key, value);
+      values.insert_or_assign(key, std::move(value));
     }
     file = std::move(opening.file);
     return true;
@@ -104,15 +121,26 @@ struct Settings::Impl {
     troubled = false;
   }
 
-  // False, with a log line, for a key or value too large to store.
-  static bool fits(std::string_view key, std::size_t valueBytes) {
-    if (key.size() <= kMaxKeyBytes && valueBytes <= kMaxValueBytes) return true;
-    logError(kLogTag, "refused to store \"" + std::string(key.substr(0, 64)) + "\": " +
-                          std::to_string(key.size() + valueBytes) + " bytes, over the size limit");
+  // False, with a log line, for a key or value too large to store, or one
+  // that would take the store over its total.
+  bool fits(std::string_view key, std::size_t valueBytes) const {
+    const std::string shown = "refused to store \"" + std::string(key.substr(0, 64)) + "\": ";
+    if (key.size() > kMaxKeyBytes || valueBytes > kMaxValueBytes) {
+      logError(kLogTag, shown + std::to_string(key.size() + valueBytes) + " bytes, over the size limit");
+      return false;
+    }
+    const auto it = values.find(key);
+    const std::size_t now = it == values.end() ? 0 : storage::storedBytes(key, it->second);
+    if (bytes - now + key.size() + valueBytes <= kMaxTotalBytes) return true;
+    logError(kLogTag, shown + "the store would hold over its total limit of " + std::to_string(kMaxTotalBytes >> 20) +
+                          " MiB");
     return false;
   }
 
   void set(std::string_view key, StoredValue value) {
+    const auto it = values.find(key);
+    if (it != values.end()) bytes -= storage::storedBytes(key, it->second);
+    bytes += storage::storedBytes(key, value);
     values.insert_or_assign(std::string(key), std::move(value));
     unsaved.emplace(key);
     save(false);
@@ -152,8 +180,9 @@ bool Settings::open(const std::string& dir) {
     opening = SettingsFile::open(s.path, SettingsFile::Access::ReadWrite);
   }
   SettingsFile::Contents contents = opening.file ? opening.file->readAll() : readWhatCan(s.path);
-  logSkipped(contents.skipped);
+  logSkipped(contents);
   s.values = std::move(contents.values);
+  s.bytes = totalBytes(s.values);
   if (opening.file && opening.file->writable()) {
     s.file = std::move(opening.file);
     return true;
@@ -186,17 +215,17 @@ std::string Settings::getString(std::string_view key, std::string_view fallback)
 }
 
 void Settings::setBool(std::string_view key, bool value) {
-  if (!Impl::fits(key, 0)) return;
+  if (!impl_->fits(key, 0)) return;
   impl_->set(key, {Kind::Bool, value ? 1 : 0, {}});
   trace::setBool(key, value);
 }
 void Settings::setInt(std::string_view key, int value) {
-  if (!Impl::fits(key, 0)) return;
+  if (!impl_->fits(key, 0)) return;
   impl_->set(key, {Kind::Int, value, {}});
   trace::setInt(key, value);
 }
 void Settings::setString(std::string_view key, std::string_view value) {
-  if (!Impl::fits(key, value.size())) return;
+  if (!impl_->fits(key, value.size())) return;
   impl_->set(key, {Kind::String, 0, std::string(value)});
   trace::setString(key, value);
 }

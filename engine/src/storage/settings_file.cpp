@@ -165,6 +165,7 @@ SettingsFile::Contents SettingsFile::readAll() {
   // row), so the scan starts again just past that row; rows skipped by OFFSET
   // are not loaded either.
   Contents contents;
+  std::size_t total = 0;
   for (int offset = 0;;) {
     sqlite3_reset(rows_);
     sqlite3_bind_int(rows_, 1, offset);
@@ -179,10 +180,13 @@ SettingsFile::Contents SettingsFile::readAll() {
       } else {
         value.number = sqlite3_column_int64(rows_, 2);
       }
-      if (key.size() <= Settings::kMaxKeyBytes && value.text.size() <= Settings::kMaxValueBytes) {
-        contents.values.emplace(std::move(key), std::move(value));
-      } else {
+      if (key.size() > Settings::kMaxKeyBytes || value.text.size() > Settings::kMaxValueBytes) {
         contents.skipped.push_back(std::move(key));
+      } else if (total + storedBytes(key, value) > Settings::kMaxTotalBytes) {
+        contents.overTotal.push_back(std::move(key));
+      } else {
+        total += storedBytes(key, value);
+        contents.values.emplace(std::move(key), std::move(value));
       }
     }
     sqlite3_reset(rows_);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -22,6 +23,9 @@ struct StoredValue {
   std::string text;      // String
 };
 using ValueMap = std::map<std::string, StoredValue, std::less<>>;
+
+// What one key and its value count towards Settings::kMaxTotalBytes.
+inline std::size_t storedBytes(std::string_view key, const StoredValue& value) { return key.size() + value.text.size(); }
 using KeySet = std::set<std::string, std::less<>>;
 
 // The SQLite file that holds the settings, one row per key, with its prepared
@@ -52,9 +56,11 @@ class SettingsFile {
 
   struct Contents {
     ValueMap values;
-    std::vector<std::string> skipped;  // keys whose row is over the size limits, not read
+    std::vector<std::string> skipped;    // keys whose row is over the size limits, not read
+    std::vector<std::string> overTotal;  // keys left out once the values read reached the total limit
   };
-  // Every row. Values over the limits are never loaded into memory.
+  // Every row, in key order, up to Settings::kMaxTotalBytes of keys and
+  // values. Values over the limits are never loaded into memory.
   Contents readAll();
 
   // Writes the current value of each of keys in one transaction; false, with

@@ -23,6 +23,10 @@ class Settings {
   // line) and skipped when read from the file.
   static constexpr std::size_t kMaxKeyBytes = 1 << 10;
   static constexpr std::size_t kMaxValueBytes = 1 << 20;
+  // All keys and string values together: a write that would take the store
+  // past this is refused with a log line, and a file holding more is read in
+  // key order up to it (one log line tells how many values were left out).
+  static constexpr std::size_t kMaxTotalBytes = 64 << 20;
 
   static Settings& instance();
 
