@@ -98,6 +98,31 @@ TEST_F(ScreenCapture, CapturesIntoOneNameCompleteInOrderAndLeaveTheLaterFrame) {
   EXPECT_EQ(filesIn(root / "out"), std::vector<std::string>{"shot.png"});
 }
 
+// A flood of requests: those past the bound are refused at once, each with a
+// log line, and answered false at the next frame; the frame waits for the
+// bounded number of files only, and the bound frees up as files are done.
+TEST_F(ScreenCapture, AFloodIsBoundedAndThoseRefusedAreAnsweredFalse) {
+  auto renderer = FrameRenderer::createSoftware(480, 320);
+  constexpr std::size_t kAsked = kMaxCapturesUnderWay + 40;
+  std::vector<Done> done(kAsked);
+  for (std::size_t i = 0; i < kAsked; ++i) captureScreen(done[i].handler(), "flood" + std::to_string(i) + ".png");
+  EXPECT_EQ(trace.lines("log").size(), kAsked - kMaxCapturesUnderWay);
+  renderer->drawFrame();
+  renderer->finishCaptures();
+  for (std::size_t i = 0; i < kAsked; ++i) {
+    EXPECT_EQ(done[i].calls, 1) << i;
+    EXPECT_EQ(done[i].ok, i < kMaxCapturesUnderWay) << i;
+  }
+  EXPECT_EQ(filesIn(root / "out").size(), kMaxCapturesUnderWay);
+  EXPECT_EQ(trace.lines("capture").size(), kAsked);
+
+  Done later;
+  captureScreen(later.handler(), "later.png");
+  renderer->drawFrame();
+  renderer->finishCaptures();
+  EXPECT_TRUE(later.ok);
+}
+
 TEST_F(ScreenCapture, CaptureAskedForByTheHandlerTakesTheFrameAfterAndReplacesTheFile) {
   writePng("red.png", 40, 40, kRed);
   auto sprite = addSprite("red.png", {100, 100});

@@ -22,7 +22,8 @@ std::vector<Request> takePending();
 // Has the frame written for each request, in order, off the main thread.
 // makeFrame runs there and gives the pixels, or nullopt when there are none.
 void startWriting(std::vector<Request> requests, std::function<std::optional<Image>()> makeFrame);
-// Traces each request whose file is complete and runs its done, in the order
+// Answers the requests refused since the last call (traced as failed), then
+// traces each request whose file is complete and runs its done, in the order
 // they were taken; with wait, first waits for every write under way.
 void completeWritten(bool wait);
 

@@ -21,6 +21,12 @@ std::vector<capture::Request>& queue() {
   return requests;
 }
 
+// Requests past the bound, answered at the next frame.
+std::vector<capture::Request>& refused() {
+  static std::vector<capture::Request> requests;
+  return requests;
+}
+
 // What became of one request: a problem to log, if any, besides ok.
 struct Outcome {
   bool ok = false;
@@ -66,11 +72,20 @@ Outcome writeThroughTemporary(const Image& frame, const std::string& path) {
 }  // namespace
 
 void captureScreen(std::function<void(bool ok, const std::string& path)> done, const std::string& filename) {
-  queue().push_back({std::move(done), filename});
+  std::size_t underWay = queue().size();
+  for (const Writing& w : writing()) underWay += w.requests.size();
+  if (underWay < kMaxCapturesUnderWay) {
+    queue().push_back({std::move(done), filename});
+    return;
+  }
+  log(LogPriority::Warn, "capture",
+      "refused " + filename + ": " + std::to_string(underWay) + " captures are already under way");
+  refused().push_back({std::move(done), filename});
 }
 
 void cancelScreenCaptures() {
   queue().clear();
+  refused().clear();
   // The files under way are finished, so that nothing writes behind the caller's back.
   for (Writing& w : writing()) w.outcomes.wait();
   writing().clear();
@@ -78,7 +93,7 @@ void cancelScreenCaptures() {
 
 namespace capture {
 
-bool pending() { return !queue().empty(); }
+bool pending() { return !queue().empty() || !refused().empty(); }
 
 std::vector<Request> takePending() { return std::exchange(queue(), {}); }
 
@@ -95,6 +110,11 @@ void startWriting(std::vector<Request> requests, std::function<std::optional<Ima
 }
 
 void completeWritten(bool wait) {
+  for (capture::Request& request : std::exchange(refused(), {})) {
+    const std::string path = FileUtils::instance().writablePath() + request.filename;
+    trace::capture(false, path);
+    if (request.done) request.done(false, path);
+  }
   auto& files = writing();
   while (!files.empty()) {
     Writing& next = files.front();

@@ -61,6 +61,12 @@ class FrameRenderer {
 // main thread with success and the full path: in the next drawFrame() after
 // that, or in finishCaptures(). A capture asked for from within done waits for
 // the next frame drawn.
+//
+// At most kMaxCapturesUnderWay captures wait or are being written at once, so
+// that a flood of them holds up no frame for long (a headless frame waits for
+// its files): one asked for beyond that is refused with a log line, and its
+// done runs with false in the next drawFrame(), traced as a capture that failed.
+inline constexpr std::size_t kMaxCapturesUnderWay = 16;
 void captureScreen(std::function<void(bool ok, const std::string& path)> done, const std::string& filename);
 // Forgets waiting captures without running them; for tests and a fresh start.
 void cancelScreenCaptures();
