@@ -118,13 +118,14 @@ void HostPeer::savePhoto() {
   const std::filesystem::path photo = std::filesystem::path(engine::FileUtils::instance().writablePath()) / kPhotoFile;
   const std::filesystem::path folder = pictures_.empty() ? picturesFolder() : pictures_;
   if (folder.empty()) {
-    engine::logInfo(kTag, "photo not saved: no pictures folder (set XDG_PICTURES_DIR or HOME)");
+    engine::log(engine::LogPriority::Warn, kTag, "photo not saved: no pictures folder (set XDG_PICTURES_DIR or HOME)");
     answer("photoSaved", R"({"saved":false})");
     return;
   }
   std::string error;
   const std::filesystem::path saved = copyIntoGallery(photo, folder, error);
-  engine::logInfo(kTag, saved.empty() ? "photo not saved: " + error : "photo saved to " + saved.string());
+  if (saved.empty()) engine::log(engine::LogPriority::Warn, kTag, "photo not saved: " + error);
+  else engine::logInfo(kTag, "photo saved to " + saved.string());
   answer("photoSaved", saved.empty() ? R"({"saved":false})" : R"({"saved":true})");
 }
 

@@ -1,9 +1,16 @@
 #include "photo_gallery.hpp"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace host {
 
@@ -56,6 +63,43 @@ fs::path picturesFolder() {
   return pictures.empty() ? fs::path() : pictures / "Glimmora";
 }
 
+namespace {
+
+// Closes fd on every way out.
+struct FileDescriptor {
+  int fd = -1;
+  ~FileDescriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+std::string failure(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+// Writes the whole of source into target (open for writing) and syncs it;
+// empty, or why not.
+std::string copyAndSync(const fs::path& source, int target) {
+  FileDescriptor in{::open(source.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (in.fd < 0) return failure("cannot read " + source.string());
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(in.fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return failure("cannot read " + source.string());
+    }
+    for (ssize_t done = 0; done < got;) {
+      const ssize_t put = ::write(target, buffer + done, std::size_t(got - done));
+      if (put < 0 && errno == EINTR) continue;
+      if (put < 0) return failure("cannot write");
+      done += put;
+    }
+  }
+  return ::fsync(target) == 0 ? std::string() : failure("cannot write");
+}
+
+}  // namespace
+
 fs::path copyIntoGallery(const fs::path& photo, const fs::path& folder, std::string& error) {
   std::error_code ec;
   if (!fs::is_regular_file(photo, ec)) {
@@ -67,15 +111,29 @@ fs::path copyIntoGallery(const fs::path& photo, const fs::path& folder, std::str
     error = "cannot create " + folder.string();
     return {};
   }
-  // copy_file refuses an existing target, so a name taken meanwhile is skipped, not replaced.
-  for (int n = 1;; ++n) {
-    const fs::path target = folder / ("glimmora-photo-" + std::to_string(n) + ".png");
-    if (fs::copy_file(photo, target, fs::copy_options::none, ec)) return target;
-    if (ec != std::errc::file_exists) {
-      error = "cannot copy " + photo.string() + " to " + target.string() + ": " + ec.message();
-      return {};
-    }
+  // The photo is written whole and synced under a hidden name first, and only
+  // then given its own: a full disk or a kill leaves no partial photo behind.
+  std::string partial = (folder / ".glimmora-photo-XXXXXX").string();
+  FileDescriptor out{::mkostemp(partial.data(), O_CLOEXEC)};
+  if (out.fd < 0) {
+    error = failure("cannot write in " + folder.string());
+    return {};
   }
+  std::string problem = copyAndSync(photo, out.fd);
+  if (problem.empty() && ::close(std::exchange(out.fd, -1)) != 0) problem = failure("cannot write");
+  // A name taken meanwhile is skipped, not replaced: renaming refuses an existing target.
+  for (int n = 1; problem.empty(); ++n) {
+    const fs::path target = folder / ("glimmora-photo-" + std::to_string(n) + ".png");
+    if (::renameat2(AT_FDCWD, partial.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+      FileDescriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+      if (dir.fd >= 0) ::fsync(dir.fd);
+      return target;
+    }
+    if (errno != EEXIST) problem = failure("cannot name it " + target.string());
+  }
+  ::unlink(partial.c_str());
+  error = "cannot copy " + photo.string() + " into " + folder.string() + ", " + problem;
+  return {};
 }
 
 }  // namespace host

@@ -12,8 +12,9 @@ namespace host {
 std::filesystem::path picturesFolder();
 
 // Copies photo into folder (created if missing) under a name that no file there
-// has yet, so nothing is ever overwritten. Returns the new file's path, or empty
-// with the reason in error.
+// has yet, so nothing is ever overwritten. The copy is complete and on disk
+// before it takes that name: a failure (a full disk) or a kill leaves nothing
+// under it. Returns the new file's path, or empty with the reason in error.
 std::filesystem::path copyIntoGallery(const std::filesystem::path& photo, const std::filesystem::path& folder,
                                       std::string& error);
 

@@ -1,6 +1,11 @@
 #include "host_peer.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
@@ -235,6 +240,28 @@ TEST_F(PhotoSave, MissingPhotoIsLoggedAndCopiesNothing) {
   EXPECT_EQ(received(kNotKept).size(), 1u) << "the game hears that the photo is not kept";
   const scenario::Trace lines = trace();
   EXPECT_NE(lines.find("log", "text", "photo not saved: no photo at " + photo().string()), nullptr) << lines.dump();
+}
+
+// A disk that fills up during the copy (here, a limit on file size in a
+// child process) leaves no photo file at all, complete or not, and the game
+// hears that the photo is not kept.
+TEST_F(PhotoSave, AFullDiskLeavesNoPartialPhoto) {
+  fs::create_directories(photo().parent_path());
+  std::ofstream(photo(), std::ios::binary) << std::string(256 << 10, 'p');
+  fs::create_directories(gallery());
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit small{64 << 10, 64 << 10};
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::signal(SIGXFSZ, SIG_IGN);
+    game::SendMessageWithParams("savePhoto", nullptr);
+    runUntil(now() + 2 * kFrame);
+    _exit(received(kNotKept).size() == 1 && received(kKept).empty() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game hears that the photo is not kept";
+  EXPECT_TRUE(saved().empty()) << saved().front();
 }
 
 }  // namespace
