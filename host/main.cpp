@@ -40,6 +40,10 @@ constexpr int kFailure = 1;
 constexpr const char* kAppId = "com.zorvik.glimmora";
 constexpr const char* kIcon = "icons/hicolor/256x256/apps/com.zorvik.glimmora.png";
 
+// How long a window in the background sleeps at most between two looks at
+// its script and its transfers.
+constexpr double kBackgroundWakeSeconds = 0.25;
+
 int fail(int status, const std::string& message) {
   std::fprintf(stderr, "glimmora: %s\n", message.c_str());
   return status;
@@ -138,6 +142,11 @@ int runWindow(engine::Application& app, engine::FrameRunner& runner, const host:
   if (!app.applicationDidFinishLaunching()) return finish(fail(kFailure, "the game failed to launch"));
   engine::FramePacer pacer;
   for (frameLog.stepStarts(); window->pollEvents(app) && runner.frame(); frameLog.stepStarts()) {
+    // In the background the scene stands still: the game sleeps until the desktop says something.
+    if (window->inBackground()) {
+      window->waitForEvents(kBackgroundWakeSeconds);
+      continue;
+    }
     frameLog.drawStarts();
     renderer->drawFrame();
     frameLog.presented(engine::Director::instance().time());

@@ -111,6 +111,34 @@ TEST_F(WindowEvents, FocusLossAndMinimisingSendTheGameToTheBackgroundOnceAndBack
   }
 }
 
+// In the background the host sleeps on the window's events instead of drawing:
+// the window says so, and a wait ends at the first event or after its time.
+TEST_F(WindowEvents, TheBackgroundIsSaidAndItsWaitEndsAtTheNextEvent) {
+  EXPECT_FALSE(window->inBackground());
+  windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  ASSERT_TRUE(poll());
+  EXPECT_TRUE(window->inBackground());
+
+  Uint64 start = SDL_GetTicks64();
+  window->waitForEvents(0.2);
+  EXPECT_GE(SDL_GetTicks64() - start, 150u) << "nothing to wake it";
+  windowEvent(SDL_WINDOWEVENT_RESTORED);
+  start = SDL_GetTicks64();
+  window->waitForEvents(5);
+  EXPECT_LT(SDL_GetTicks64() - start, 1000u) << "the restore wakes it";
+  ASSERT_TRUE(poll());
+  EXPECT_FALSE(window->inBackground());
+}
+
+TEST_F(WindowEvents, TheWindowIsNeverMadeSmallerThanTheLeastItCanShow) {
+  auto* sdl = static_cast<SDL_Window*>(window->nativeHandle());
+  SDL_SetWindowSize(sdl, 200, 100);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(sdl, &w, &h);
+  EXPECT_EQ(w, Window::kMinWidth);
+  EXPECT_EQ(h, Window::kMinHeight);
+}
+
 TEST_F(WindowEvents, EscapeIsTheBackKeyAndTheFullScreenKeysStayWithTheWindow) {
   key(SDLK_ESCAPE);
   ASSERT_TRUE(poll());

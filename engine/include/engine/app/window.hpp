@@ -32,9 +32,13 @@ struct WindowOptions {
 // enterForeground(); F11 and Alt+Enter switch between window and full screen.
 // The picture keeps the design's aspect ratio, with bars beside or above it
 // (letterbox()); a touch that starts on a bar is not the game's. It keeps the
-// director's frame size equal to the picture's size in pixels.
+// director's frame size equal to the picture's size in pixels, and is never
+// made smaller than kMinWidth x kMinHeight.
 class Window {
  public:
+  static constexpr int kMinWidth = 480;
+  static constexpr int kMinHeight = 320;
+
   // Null with a reason in error when no window can be opened: no display, or
   // only SDL's invisible drivers, unless SDL_VIDEODRIVER names one of them.
   static std::unique_ptr<Window> create(const WindowOptions& options, std::string* error = nullptr);
@@ -42,6 +46,11 @@ class Window {
 
   // Handles pending input and window events; false once the window was closed.
   virtual bool pollEvents(Application& app) = 0;
+  // Whether the game is in the background (minimised or without focus):
+  // nothing it shows changes, so there is nothing to draw.
+  virtual bool inBackground() const = 0;
+  // Sleeps until an event is pending or at most seconds have passed.
+  virtual void waitForEvents(double seconds) = 0;
   virtual Size pixelSize() const = 0;
   virtual bool isFullscreen() const = 0;
   // The platform's window handle, for the renderer.

@@ -146,6 +146,10 @@ std::unique_ptr<FrameRenderer> FrameRenderer::createForWindow(Window& window) {
     logError("render", std::string("cannot make a renderer for the window: ") + SDL_GetError());
     return nullptr;
   }
+  // A GL renderer may rebuild the desktop's window, which then forgets the least size it was given.
+  int minWidth = 0, minHeight = 0;
+  SDL_GetWindowMinimumSize(sdlWindow, &minWidth, &minHeight);
+  SDL_SetWindowMinimumSize(sdlWindow, minWidth, minHeight);
   return std::make_unique<SdlFrameRenderer>(target, nullptr);
 }
 

@@ -41,6 +41,10 @@ class SdlWindow final : public Window {
   }
 
   bool pollEvents(Application& app) override {
+    if (woken_) {
+      woken_ = false;
+      handle(wokenBy_, app);
+    }
     SDL_Event event;
     while (!closed_ && SDL_PollEvent(&event)) handle(event, app);
     touches_.flush(seconds(SDL_GetTicks()));
@@ -51,6 +55,13 @@ class SdlWindow final : public Window {
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(window_, &w, &h);
     return {double(w), double(h)};
+  }
+
+  bool inBackground() const override { return background_; }
+
+  // The event that ends the wait is taken off the queue; the next poll handles it first.
+  void waitForEvents(double seconds) override {
+    if (!woken_) woken_ = SDL_WaitEventTimeout(&wokenBy_, int(seconds * 1000)) == 1;
   }
 
   bool isFullscreen() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
@@ -177,6 +188,8 @@ class SdlWindow final : public Window {
   Uint32 id_;
   bool closed_ = false;
   bool background_ = false;
+  bool woken_ = false;
+  SDL_Event wokenBy_{};
   TouchStream touches_;
 };
 
@@ -234,6 +247,7 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  SDL_SetWindowMinimumSize(window, Window::kMinWidth, Window::kMinHeight);
   setIcon(window, options.iconPath);
   return std::make_unique<SdlWindow>(window);
 }
