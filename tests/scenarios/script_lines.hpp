@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -81,24 +82,48 @@ inline ::testing::AssertionResult sameTimes(const std::vector<double>& actual, c
   return ::testing::AssertionFailure() << "times " << list(actual) << ", expected " << list(expected);
 }
 
+// How many pixels of two pictures of one size differ in colour.
+inline std::size_t differingPixels(const engine::Image& a, const engine::Image& b) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
+    if (!std::equal(&a.rgba[i], &a.rgba[i] + 3, &b.rgba[i])) ++count;
+  }
+  return count;
+}
+
 // Checks the screenshots a run took: one per name, in that order, each a whole
-// 960 x 640 picture. With GLIMMORA_UPDATE_SCREENSHOTS set they are copied into
+// 960 x 640 picture that shows something (not one colour over nearly all of
+// it) and differs from the one before it, as each is taken at another moment
+// of the play. With GLIMMORA_UPDATE_SCREENSHOTS set they are copied into
 // docs/screenshots, which shows them.
 inline void checkScreenshots(const scenario::Trace& trace, const std::vector<std::string>& names) {
+  // A picture this much of whose pixels stand apart is not blank, nor one
+  // moment over again: a button's worth (about 40 x 40).
+  constexpr std::size_t kEnoughPixels = 1600;
   const std::vector<const scenario::Event*> captures = trace.all("capture");
   ASSERT_EQ(captures.size(), names.size()) << trace.dump();
+  std::optional<engine::Image> previous;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::filesystem::path shot = captures[i]->str("path");
     EXPECT_TRUE(captures[i]->boolean("ok")) << shot;
     EXPECT_EQ(shot.filename(), names[i]);
-    const std::optional<engine::Image> image = engine::loadImage(shot.string());
+    std::optional<engine::Image> image = engine::loadImage(shot.string());
     ASSERT_TRUE(image) << shot;
     EXPECT_EQ(image->width, 960);
     EXPECT_EQ(image->height, 640);
+    engine::Image plain = *image;
+    for (std::size_t p = 0; p + 3 < plain.rgba.size(); p += 4) {
+      std::copy(&image->rgba[0], &image->rgba[0] + 4, &plain.rgba[p]);
+    }
+    EXPECT_GE(differingPixels(*image, plain), kEnoughPixels) << shot << " is blank";
+    if (previous) {
+      EXPECT_GE(differingPixels(*image, *previous), kEnoughPixels) << shot << " shows what the one before it does";
+    }
     if (std::getenv("GLIMMORA_UPDATE_SCREENSHOTS")) {
       std::filesystem::copy_file(shot, std::filesystem::path(GLIMMORA_DOCS_DIR) / "screenshots" / shot.filename(),
                                  std::filesystem::copy_options::overwrite_existing);
     }
+    previous = std::move(image);
   }
 }
 

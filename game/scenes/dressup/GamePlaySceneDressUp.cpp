@@ -40,7 +40,8 @@ const ActivityDef& dressup::activity() {
       .number = 4,
       .sceneFile = "DressUp.csb",
       .moreGamesButton = "apppromotionbtn",
-      .buttons = {.home = {40, 38}, .next = {915, 38}, .sound = {184.42, 38}, .camera = {{108.61, 38}}, .nextHidden = true},
+      .buttons =
+          {.home = {40, 38}, .next = {915, 38}, .sound = {184.42, 38}, .camera = {{108.61, 38}}, .nextHidden = true},
       .handPointerOnHome = 2,
       .trail = {.file = "particles/moveParticle.plist", .name = "moveParticle", .whileHolding = false},
       .rows = dressup::kDressUpStages,
