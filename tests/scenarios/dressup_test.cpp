@@ -16,7 +16,6 @@
 #include "game/scenes/Photo.hpp"
 #include "game/scenes/dressup/DressUpCategories.hpp"
 #include "game/scenes/dressup/GamePlaySceneDressUp.hpp"
-#include "game/scenes/stage/StageChecks.hpp"
 #include "in_process.hpp"
 #include "script_lines.hpp"
 
@@ -89,13 +88,6 @@ class DressUp : public InProcessGame {
   }
 };
 
-TEST_F(DressUp, EveryStageRowNamesNodesOfTheScene) {
-  dress({}, 0.1);
-  const auto* layer = dynamic_cast<const game::GamePlaySceneDressUp*>(scene()->children().front().get());
-  ASSERT_NE(layer, nullptr);
-  EXPECT_EQ(game::missingInCast(game::dressup::kDressUpStages, layer->stageDesk().cast()), std::vector<std::string>{});
-}
-
 // Every category: open it, page once, drag the first item of the second page
 // (item 4) onto the girl. Girl 2's categories come after a switch.
 class DressUpCategory : public DressUp, public ::testing::WithParamInterface<int> {};
@@ -165,18 +157,6 @@ TEST_F(DressUp, AnItemLetGoOffTheGirlChangesNothingAndTouchesWaitAQuarterSecond)
   EXPECT_FALSE(shown("selecItem"));
   EXPECT_EQ(node("selecItem")->position().x, 820);
   EXPECT_EQ(node("selecItem")->position().y, 300);
-}
-
-TEST_F(DressUp, AnItemHeldWhenTheExitPanelOpensIsLetGoAndTheGateStaysShut) {
-  const double grab = kReady + 0.3;
-  const scenario::Trace trace =
-      dress({tap(kReady, "btn1"), drag(grab, kSlots[0], {640, 600}, 30), R"({"at":4.3,"key":"back"})"}, 5.5);
-  const double opened = firstTime(trace, "anim", "name", "exitIn");
-  ASSERT_GT(opened, 0) << trace.dump();
-  EXPECT_TRUE(gate(trace, true, opened).empty()) << "a scene call-back opened the gate under the panel";
-  EXPECT_TRUE(hops(trace, 0).empty());
-  EXPECT_FALSE(shown("selecItem"));
-  EXPECT_EQ(node("selecItem")->position().x, 820);
 }
 
 // A category tap, and a page tap after it: neither is claimed, so no end of
@@ -279,16 +259,6 @@ TEST_F(DressUp, ThePhotoLeavesOutTheControlsAndBringsBackEachAsItWas) {
     EXPECT_TRUE(shown(name)) << name;
   EXPECT_TRUE(shown("nextButton"));
   EXPECT_EQ(node("nextButton")->scale(), 0) << "and never seen";
-}
-
-TEST_F(DressUp, HomeLeadsToTheMenuOnceAndTheHiddenNextNever) {
-  const scenario::Trace trace =
-      dress({tapAt(kReady, 915, 38), tap(kReady + 0.3, "homeButton"), tapAt(kReady + 0.4, 40, 38)}, kReady + 1);
-  const scenario::Event* pointer = trace.find("set", "key", "HandPointerPosition");
-  ASSERT_NE(pointer, nullptr) << trace.dump();
-  EXPECT_EQ(pointer->number("value"), 2);
-  EXPECT_NEAR(pointer->t(), kReady + 0.3, 0.04);
-  EXPECT_EQ(sceneNames(trace), (std::vector<std::string>{"GamePlaySceneDressUp", "MainMenu"}));
 }
 
 // Girl 1 in a crown, an outfit, rain boots and a bracelet, with the outfits

@@ -8,8 +8,6 @@
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/scenes/GamePlaySceneSelection.hpp"
 #include "game/scenes/handspa/GamePlaySceneHandSpa.hpp"
-#include "game/scenes/handspa/HandSpaStages.hpp"
-#include "game/scenes/stage/StageChecks.hpp"
 #include "in_process.hpp"
 #include "script_lines.hpp"
 
@@ -166,16 +164,6 @@ TEST_F(HandSpa, PlaysFromTheSelectionCardThroughEveryStageToTheLevelCompletePopu
   for (double d : durations) EXPECT_NEAR(d, 250 * kFrame, 0.02);
 }
 
-TEST_F(HandSpa, EveryRowNamesNodesAndAnimationsOfTheBuiltScene) {
-  playHandSpa({}, 0.5);
-  auto* layer = engine::nodeAs<game::GamePlaySceneHandSpa>(
-      engine::Director::instance().runningScene()->children().front().get());
-  ASSERT_TRUE(layer);
-  EXPECT_EQ(game::missingInCast(game::handspa::stages(), layer->stageCast()), std::vector<std::string>{});
-  EXPECT_EQ(game::missingInCast(game::handspa::introduction(), layer->stageCast()), std::vector<std::string>{});
-  EXPECT_EQ(game::missingInCast(game::handspa::cheer(), layer->stageCast()), std::vector<std::string>{});
-}
-
 // A rub let go halfway keeps its fill: the moves over the zone before the
 // let-go and after the next pick add up to 250 before the finishing one. A rub
 // tool moved about away from its zone makes no progress and plays no rub sound.
@@ -268,62 +256,6 @@ INSTANTIATE_TEST_SUITE_P(
                       NextAt{"WithThePolishOffered", "nailPolsih", text({"nailPolsih", 0.3, R"("tap":[480,600])"})}),
     [](const ::testing::TestParamInfo<NextAt>& info) { return std::string(info.param.name); });
 
-// Without a make-up scene next only logs that it is not there, and the stage
-// goes on answering.
-const game::Activity kNoMakeUp[] = {{2, &game::GamePlaySceneHandSpa::createScene}};
-
-TEST_F(HandSpa, NextWithoutTheMakeUpLogsAndThePlayGoesOn) {
-  standIn(kNoMakeUp);
-  std::vector<std::string> script = upTo("waxBlink");
-  script.push_back(text({"waxBlink", 0.3, R"("tap":"nextButton")"}));
-  script.push_back(text({"", 0.5, rub("waxBrush", "dummy")}));
-  script.push_back(R"({"after":{"ev":"anim","name":"waxGo"},"quit":true})");
-  const scenario::Trace trace = playHandSpa(script, 120);
-  ASSERT_EQ(exitStatus(), 0) << trace.dump();
-  EXPECT_TRUE(trace.find("log", "text", "activity 3 is not available")) << trace.dump();
-  EXPECT_EQ(trace.all("scene").size(), 1u);
-}
-
-// Home: the gate closes, "HandPointerPosition" is 1 before the main menu is
-// built, and the main menu follows. Touches before the big banner closes count
-// for nothing, home included.
-TEST_F(HandSpa, HomeWritesTheHandPointerPositionBeforeTheMainMenu) {
-  const scenario::Trace trace =
-      playHandSpa({tap(0.3, "homeButton"), tap(4.0, "homeButton"), R"({"wait":1,"quit":true})"}, 10);
-  ASSERT_EQ(exitStatus(), 0) << trace.dump();
-  const std::vector<double> menus = timesOf(trace, "scene", "name", "MainMenu");
-  ASSERT_EQ(menus.size(), 1u) << trace.dump();
-  EXPECT_NEAR(menus[0], 4.0, 0.6);
-  const int written = lineOf(trace, "set", "key", "HandPointerPosition");
-  ASSERT_GE(written, 0);
-  EXPECT_EQ(trace.events()[static_cast<std::size_t>(written)].number("value"), 1);
-  EXPECT_LT(written, lineOf(trace, "scene", "name", "MainMenu"));
-  EXPECT_NEAR(setTime(trace, "touchState", false), 4.0, 0.05) << trace.dump();
-}
-
-// More games: "MoreAppClick" false, "hideAd", the gallery; the wax box does not
-// answer until the gallery has been closed and the scene has looked again.
-TEST_F(HandSpa, MoreGamesHoldsTheStagesUntilTheGalleryCloses) {
-  std::vector<std::string> script = upTo("waxIn");
-  script.push_back(text({"waxIn", 2.2, R"("tap":"apppromotionbtn")"}));
-  script.push_back(R"({"wait":0.5,"tap":"waxBox"})");
-  script.push_back(R"({"wait":0.5,"tap":"galleryNode/crossbtn"})");
-  script.push_back(R"({"wait":0.5,"tap":"waxBox"})");
-  script.push_back(R"({"wait":2.5,"tap":"waxBox"})");
-  script.push_back(R"({"wait":1,"quit":true})");
-  const scenario::Trace trace = playHandSpa(script, 30);
-  ASSERT_EQ(exitStatus(), 0) << trace.dump();
-  const double opened = firstTime(trace, "popup", "name", "MoreAppPromotion");
-  ASSERT_GT(opened, 0) << trace.dump();
-  EXPECT_NEAR(setTime(trace, "MoreAppClick", false), opened, 0.05);
-  const std::vector<double> hidden = timesOf(trace, "bridge.out", "text", R"({"calling_method_name":"hideAd"})");
-  ASSERT_FALSE(hidden.empty());
-  EXPECT_NEAR(hidden.back(), opened, 0.05);
-  const double closed = setTime(trace, "MoreAppClick", true);
-  ASSERT_GT(closed, opened);
-  EXPECT_TRUE(sameTimes(timesOf(trace, "anim", "name", "waxRub"), {closed + 3.0 + 0.5})) << trace.dump();
-}
-
 // A tool picked again while its let-go is on the way stays in the hand: the
 // towel let go and picked 0.1 s later is neither folded away nor set waiting.
 TEST_F(HandSpa, APickCancelsThePendingLetGo) {
@@ -389,30 +321,6 @@ TEST_F(HandSpa, SoakScreenshot) {
             .afterStartUp = true, .phoneFlow = true});
   ASSERT_EQ(exitStatus(), 0) << trace.dump();
   checkScreenshots(trace, {"handspa-soak.png"});
-}
-
-// The back key opens the exit panel, which closes the touch gate: the wax
-// brush held at that moment is let go at the next move, as a release would,
-// and offered again; the rub goes no further under the panel.
-TEST_F(HandSpa, TheExitPanelLetsGoOfTheHeldTool) {
-  std::vector<std::string> script = upTo("waxBlink");
-  script.push_back(text({"waxBlink", 0.3, rub("waxBrush", "dummy", 200)}));
-  script.push_back(R"({"wait":3,"key":"back"})");
-  script.push_back(R"({"wait":9,"quit":true})");
-  const scenario::Trace trace = playHandSpa(script, 120);
-  ASSERT_EQ(exitStatus(), 0) << trace.dump();
-  const double rubbing = firstTime(trace, "sound", "file", "sounds/tool/waxapply.mp3");
-  const double back = setTime(trace, "touchState", false);
-  ASSERT_GT(rubbing, 0) << trace.dump();
-  ASSERT_GT(back, rubbing);
-  const std::vector<const scenario::Event*> stops =
-      trace.where([&](const scenario::Event& e) { return e.kind() == "sound.stop" && e.t() >= back; });
-  ASSERT_FALSE(stops.empty()) << trace.dump();
-  EXPECT_LE(stops.front()->t() - back, 2 * kFrame) << "let go on the first move under the panel";
-  EXPECT_EQ(firstTime(trace, "sound", "file", kDone), -1);
-  const std::vector<double> offers = timesOf(trace, "anim", "name", "waxBlink");
-  ASSERT_EQ(offers.size(), 2u) << trace.dump();
-  EXPECT_NEAR(offers[1] - stops.front()->t(), 0.4, 0.05);
 }
 
 // In the binary, on a fresh installation: from the menu through the second

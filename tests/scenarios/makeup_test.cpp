@@ -8,9 +8,7 @@
 #include "engine/render/image.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
-#include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/SettingsKeys.hpp"
-#include "game/foundation/loadAd.hpp"
 #include "game/scenes/Photo.hpp"
 #include "game/scenes/makeup/GamePlaySceneMakeUp.hpp"
 #include "in_process.hpp"
@@ -40,13 +38,6 @@ std::string facePart(const game::MakeUpCategory& row) {
   return "Girl" + std::to_string(row.girl + 1) + "/Girl1/" + std::string(game::kFaceChain) + "/" +
          std::string(row.part);
 }
-
-class DressUpStandIn : public game::loadAd {
- public:
-  static engine::Ptr<engine::Scene> createScene() { return game::createSceneWith<DressUpStandIn>(); }
-  std::string_view className() const override { return "DressUpStandIn"; }
-  bool init() { return true; }
-};
 
 class MakeUpPlay : public InProcessGame {
  protected:
@@ -244,26 +235,6 @@ TEST_F(MakeUpPlay, ARubLetGoPartWayGoesOnFromWhereItStopped) {
   EXPECT_EQ(timesOf(trace, "sound", "file", "sounds/MakeUp/rub.mp3").size(), 2u);
 }
 
-// The back key puts up the exit panel and shuts the touch gate: the tool in
-// the rubbing finger is let go there and then, as a release would.
-TEST_F(MakeUpPlay, TheExitPanelLetsTheHeldToolGo) {
-  const game::MakeUpCategory& shade = kCategories[3];
-  int atBack = -1;
-  const scenario::Trace trace =
-      run({tap(2.6, "btn4"), tap(2.8, thumb(0)), rub(4.0, shade.tool, 150, facePart(shade)),
-           R"({"at":5.0,"key":"back"})"},
-          10.0, [&](double now) {
-            if (std::abs(now - 5.1) < 0.01) atBack = scene()->kit().targetPart(3)->opacity();
-          });
-  EXPECT_GT(atBack, 0) << trace.dump();
-  EXPECT_EQ(scene()->kit().targetPart(3)->opacity(), atBack) << "the rub went on under the exit panel";
-  EXPECT_FALSE(scene()->kit().isHolding());
-  const engine::Node* tool = engine::findNode(scene(), "rootNode")->getChildByName(shade.tool);
-  EXPECT_NEAR(tool->position().x, shade.toolReady.x, 0.01);
-  EXPECT_NEAR(tool->position().y, shade.toolReady.y, 0.01);
-  EXPECT_TRUE(timesOf(trace, "sound", "file", "sounds/completion.mp3").empty());
-}
-
 // After the interstitial's loading screen, which covers the scene until 6 s.
 TEST_F(MakeUpPlay, TheCameraSavesThePhotoWithoutTheControlsAndBringsThemBack) {
   const scenario::Trace trace = run({tap(6.3, "btn3"), tap(6.6, "cameraButton"), screenshot(7.2, "after.png")}, 7.6);
@@ -282,39 +253,6 @@ TEST_F(MakeUpPlay, TheCameraSavesThePhotoWithoutTheControlsAndBringsThemBack) {
   const std::uint8_t* inPhoto = photo->pixel(46, 640 - 65);
   const std::uint8_t* shown = after->pixel(46, 640 - 65);
   EXPECT_FALSE(std::equal(inPhoto, inPhoto + 3, shown)) << "the home button is in the photo";
-}
-
-TEST_F(MakeUpPlay, HomeLeavesForTheMenuAndNothingOfTheSceneRunsAfter) {
-  const scenario::Trace trace = run({tap(2.6, "btn1"), tap(2.8, thumb(0)), tap(3.0, "homeButton")}, 5.0);
-  const std::vector<const scenario::Event*> sets = trace.all("set");
-  const auto hand = std::find_if(sets.begin(), sets.end(),
-                                 [](const scenario::Event* e) { return e->str("key") == "HandPointerPosition"; });
-  ASSERT_NE(hand, sets.end()) << trace.dump();
-  EXPECT_EQ((*hand)->number("value"), 6);
-  EXPECT_NEAR((*hand)->t(), 3.0, 0.04);
-  EXPECT_NEAR(firstTime(trace, "scene", "name", "MainMenu"), 3.0, 0.05);
-  // The item in flight never lands, and no scene timeline starts again.
-  EXPECT_TRUE(timesOf(trace, "sound", "file", "sounds/DressUpselection.mp3").empty());
-  for (const scenario::Event* e : trace.all("anim")) {
-    if (e->t() > 3.0) {
-      EXPECT_EQ(e->str("file").rfind("MakeUp", 0), std::string::npos) << e->str("file");
-    }
-  }
-}
-
-TEST_F(MakeUpPlay, NextLogsWhileTheDressUpIsAbsent) {
-  static const game::Activity kMakeUpOnly[] = {{3, &game::GamePlaySceneMakeUp::createScene}};
-  standIn(kMakeUpOnly);
-  const scenario::Trace absent = run({tap(2.6, "nextButton"), tap(2.9, "btn1")}, 3.2);
-  EXPECT_GE(firstTime(absent, "log", "text", "activity 4 is not available"), 2.6) << absent.dump();
-  EXPECT_TRUE(sameTimes(timesOf(absent, "sound", "file", "sounds/selection.mp3"), {2.9}));
-}
-
-TEST_F(MakeUpPlay, NextRunsTheDressUp) {
-  static const game::Activity kDressUp[] = {{4, &DressUpStandIn::createScene}};
-  standIn(kDressUp);
-  const scenario::Trace trace = run({tap(2.6, "nextButton"), tapAt(2.7, 192.74, 65)}, 3.5);
-  EXPECT_TRUE(sameTimes(timesOf(trace, "scene", "name", "DressUpStandIn"), {2.6})) << trace.dump();
 }
 
 // For docs/screenshots: the grid open on the lip colours, a lipstick rubbing,

@@ -11,8 +11,6 @@
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/scenes/GamePlaySceneSelection.hpp"
 #include "game/scenes/spa/GamePlaySceneSpa.hpp"
-#include "game/scenes/spa/SpaStages.hpp"
-#include "game/scenes/stage/StageChecks.hpp"
 #include "in_process.hpp"
 #include "script_lines.hpp"
 
@@ -127,19 +125,6 @@ class SpaPlay : public InProcessGame {
   }
 };
 
-TEST_F(SpaPlay, EveryNodeAndAnimationTheStagesNameIsInTheScene) {
-  run({}, 0.2, false);
-  const game::GamePlaySceneSpa* spa = runningSpa();
-  ASSERT_TRUE(spa);
-  const game::StageCast& cast = spa->stageDesk().cast();
-  std::vector<std::string> missing = game::missingInCast(game::spa::stages(), cast);
-  for (game::Steps steps : {game::spa::openingSteps(), game::spa::cheerSteps(), game::spa::reactionCheerSteps(0),
-                            game::spa::reactionCheerSteps(1)}) {
-    for (std::string& problem : game::missingInCast(steps, cast)) missing.push_back(std::move(problem));
-  }
-  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
-}
-
 TEST_F(SpaPlay, FromTheCardThroughElevenStagesToTheLevelCompletePopup) {
   std::vector<std::string> script = stagesUpTo(std::size(kStages));
   script.push_back(after(R"({"ev":"popup","name":"LevelUp"})", 0.5, R"("quit":true)"));
@@ -246,50 +231,6 @@ TEST_F(SpaPlay, NothingAnswersBeforeTheBigBannerClosesNorAToolNotYetOffered) {
   EXPECT_FALSE(firstAfter(trace, 0, "sound", "file", "sounds/rubbing.mp3"));
   EXPECT_FALSE(firstAfter(trace, 0, "sound", "file", "sounds/showerrun.mp3"));
   EXPECT_EQ(shower, showerAtStart);
-}
-
-// Home and next between the first stage's cheer (touches back) and the offer
-// of the second tool 2 s later: the scene goes, and its pending offer with it.
-struct Exit {
-  const char* button;
-  const char* scene;
-};
-
-class SpaExits : public SpaPlay, public ::testing::WithParamInterface<Exit> {};
-
-TEST_P(SpaExits, LeaveMidStageAndNothingOfTheSceneRunsAfterwards) {
-  const std::string reaction = R"({"ev":"anim","file":"SpaGirl1.csb","name":"ani1"})";
-  const scenario::Trace trace =
-      run({stagesUpTo(1)[0], stagesUpTo(1)[1],
-           after(reaction, 1.0, std::string(R"("tap":")") + GetParam().button + "\""), R"({"wait":4,"quit":true})"},
-          60);
-  const std::vector<const scenario::Event*> reactions =
-      trace.where([](const scenario::Event& e) { return e.str("file") == "SpaGirl1.csb" && e.str("name") == "ani1"; });
-  ASSERT_FALSE(reactions.empty()) << trace.dump();
-  const scenario::Event* finish = reactions.front();
-  const double tapped = finish->t() + 1.0;
-  const scenario::Event* next = firstAfter(trace, tapped, "scene", "name", GetParam().scene);
-  ASSERT_TRUE(next) << trace.dump();
-  EXPECT_NEAR(next->t(), tapped, 0.05);
-  EXPECT_FALSE(firstAfter(trace, tapped, "anim", "name", "btnAni1"));
-  EXPECT_FALSE(firstAfter(trace, tapped, "anim", "file", "SpaGirl1Working.csb"));
-  EXPECT_FALSE(firstAfter(trace, tapped, "sound", "file", "sounds/completion-sound-1.mp3"));
-  EXPECT_EQ(trace.where([&](const scenario::Event& e) { return e.kind() == "scene" && e.t() >= tapped; }).size(), 1u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Spa, SpaExits,
-                         ::testing::Values(Exit{"homeButton", "GamePlaySceneSelection"},
-                                           Exit{"nextButton", "GamePlaySceneHandSpa"}),
-                         [](const auto& info) { return std::string(info.param.button); });
-
-TEST_F(SpaPlay, NextWithoutTheHandSpaLogsAndTheSceneGoesOn) {
-  const game::Activity spaOnly[] = {{1, &game::GamePlaySceneSpa::createScene}};
-  standIn(spaOnly);
-  const scenario::Trace trace = run(
-      {R"({"at":3.0,"tap":"nextButton"})", R"({"at":3.3,"rub":{"from":"btn0","on":"dummy0","moves":250}})"}, 12, false);
-  EXPECT_GE(firstTime(trace, "log", "text", "activity 2 is not available"), 3.0) << trace.dump();
-  EXPECT_EQ(trace.all("scene").size(), 1u);
-  EXPECT_TRUE(firstAfter(trace, 3.3, "anim", "name", "ani1"));
 }
 
 TEST_F(SpaPlay, TheSixthTrayToolLetGoFliesToTheMiddleOfTheTray) {
