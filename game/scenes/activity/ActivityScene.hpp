@@ -42,8 +42,8 @@ class ActivityScene : public loadAd {
   void onEnter() override;
   void onEnterTransitionDidFinish() override;
 
-  // The popup polls: every 2 s until "BigBannerCross" (the big banner) or
-  // "MoreAppClick" (the gallery) reads true; then touches count again.
+  // The gate's waits for the big banner ("BigBannerCross") and the gallery
+  // ("MoreAppClick"); see PopupGate.
   void loadBigBanner();
   void moreappCheck();
 
