@@ -25,11 +25,11 @@ class Animations : public loadBanner {
 
   // Recipes: each starts a forever-repeating action on node; nothing is stopped first.
   // A pulse: bounce-eased [wait d, scale to a in d, wait d, scale to b in d].
-  void scaleUpDown(engine::Node* node, double duration, double scaleA, double scaleB);
+  static void scaleUpDown(engine::Node* node, double duration, double scaleA, double scaleB);
   // A shake: [move by (dx, dy) in d, move back in d].
-  void shakeNode(engine::Node* node, double dx, double dy, double duration);
+  static void shakeNode(engine::Node* node, double dx, double dy, double duration);
   // The same shake, exponentially eased in and out.
-  void shakeNodeEase(engine::Node* node, double dx, double dy, double duration);
+  static void shakeNodeEase(engine::Node* node, double dx, double dy, double duration);
 
  private:
   Music music_;

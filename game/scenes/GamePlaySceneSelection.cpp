@@ -10,6 +10,7 @@
 #include "game/promotion/PopupParts.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/MainMenu.hpp"
+#include "game/scenes/SelectionSteps.hpp"
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneInput.hpp"
 #include "game/foundation/SceneParts.hpp"
@@ -30,10 +31,13 @@ bool GamePlaySceneSelection::init() {
   prepareSceneLayer(*this, &GamePlaySceneSelection::touchBegan, &GamePlaySceneSelection::touchMoved,
                     &GamePlaySceneSelection::touchEnded);
 
+  steps.attach(*this, *this, [this](const Cue&) {
+    for (bool& enabled : activityEnabled) enabled = true;
+  });
   const ScenePart scene = addSceneFile(this, kSceneFile, "rootNode", 0);
   Node* root = scene.node.get();
   if (!root) return false;
-  sceneTimeline = scene.timeline;
+  steps.cast().add("sceneTimeline", scene.timeline.get());
   for (int i = 0; i < 2; ++i) {
     Node* bird = findNode(root, "bird" + std::to_string(i + 1));
     play(attachTimeline(bird, "birdFly_" + std::to_string(i) + ".csb"), "fly", true);
@@ -42,7 +46,8 @@ bool GamePlaySceneSelection::init() {
     Node* card = findNode(root, "select" + std::to_string(i + 1));
     if (!card) return false;
     activityNodes[i] = card;
-    activityTimelines[i] = attachTimeline(card, "SelectionAni" + std::to_string(i + 1) + ".csb");
+    steps.cast().add("activityTimelines[" + std::to_string(i) + "]",
+                     attachTimeline(card, "SelectionAni" + std::to_string(i + 1) + ".csb"));
     activityEnabled[i] = false;
   }
   return true;
@@ -61,16 +66,7 @@ void GamePlaySceneSelection::onEnter() {
 void GamePlaySceneSelection::onEnterTransitionDidFinish() {
   loadAd::onEnterTransitionDidFinish();
   stopAllEffect();
-  auto card = [this](int i, const char* animation, bool loop) {
-    return call([this, i, animation, loop] { play(activityTimelines[i], animation, loop); });
-  };
-  runAction(sequence({delay(2), call([this] { play(sceneTimeline, "tree", true); }), card(0, "ani1", false),
-                      card(1, "ani1", false), card(2, "ani1", false), card(3, "ani1", false), delay(2),
-                      card(0, "ani2", true), delay(1), card(1, "ani2", true), delay(1), card(2, "ani2", true), delay(1),
-                      card(3, "ani2", true), delay(1), call([this] {
-                        playEffect("sounds/game-mode-choose.mp3");
-                        for (bool& enabled : activityEnabled) enabled = true;
-                      })}));
+  steps.run(selection::kIntroduction);
 }
 
 bool GamePlaySceneSelection::touchBegan(const Touch& touch) {

@@ -7,6 +7,7 @@
 #include "engine/timeline/timeline.hpp"
 #include "game/foundation/loadAd.hpp"
 #include "game/scenes/SceneFurniture.hpp"
+#include "game/scenes/stage/StepPlayer.hpp"
 
 namespace game {
 
@@ -31,6 +32,9 @@ class GamePlaySceneSelection : public loadAd {
   void loadBigBanner();
   void moreappCheck();
 
+  // The timelines the selection's steps name (SelectionSteps.hpp), for checks.
+  const StageCast& stepCast() const { return steps.cast(); }
+
  private:
   bool touchBegan(const engine::Touch& touch);
   void touchMoved(const engine::Touch& touch);
@@ -38,15 +42,14 @@ class GamePlaySceneSelection : public loadAd {
   void openMoreGames();
 
   // Nodes belong to the layer's node tree; timelines to the nodes they run on.
-  engine::Weak<engine::Timeline> sceneTimeline;
   // Card i runs activity number i + 1.
   engine::Weak<engine::Node> activityNodes[kCards];
-  engine::Weak<engine::Timeline> activityTimelines[kCards];
   bool activityEnabled[kCards] = {};
   PopupGate popups;
   engine::Weak<engine::ParticleSystem> moveParticle;
   engine::Weak<engine::Sprite> homeButton;
   engine::Weak<engine::Sprite> moreGamesButton;
+  StepPlayer steps;
 };
 
 }  // namespace game

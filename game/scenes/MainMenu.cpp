@@ -12,6 +12,7 @@
 #include "game/promotion/mainAd.hpp"
 #include "game/promotion/zorvikPolicy.hpp"
 #include "game/scenes/GamePlaySceneSelection.hpp"
+#include "game/scenes/MainMenuSteps.hpp"
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneInput.hpp"
 #include "game/foundation/SceneParts.hpp"
@@ -49,9 +50,10 @@ bool MainMenu::init() {
   moveParticle = ParticleSystem::create("particles/moveParticle.plist");
   moveParticle->setName("moveParticle");
 
+  steps.attach(*this, *this, [this](const Cue&) { titleTouchable = true; });
   const ScenePart scene = addSceneFile(this, kSceneFile, "rootNode", 0);
   if (!scene.node) return false;
-  sceneTimeline = scene.timeline;
+  steps.cast().add("sceneTimeline", scene.timeline.get());
   if (!findParts(scene.node.get())) return false;
 
   const ScenePart panel = addSceneFile(this, kRatePanelFile, "rateUsPanel", 0);
@@ -69,21 +71,24 @@ bool MainMenu::findParts(Node* root) {
   Node* button = root->getChildByName("play");
   playButton = button;
   playTimeline = attachTimeline(button, "MainplayBtn.csb");
+  StageCast& cast = steps.cast();
+  cast.add("playTimeline", playTimeline.get());
   if (button) playExplosion = nodeAs<ParticleSystem>(findNode(button->getChildByName("play"), "playexp"));
   moreFunButton = keepMoreGamesButton(root->getChildByName("moreFun"));
-  moreFunTimeline = attachTimeline(moreFunButton.get(), "MainmoreFun.csb");
+  cast.add("moreFunTimeline", attachTimeline(moreFunButton.get(), "MainmoreFun.csb"));
   privacyButton = root->getChildByName("privacybtn");
   const char* girlFiles[] = {"Girl1.csb", "Girl2.csb"};
   for (int i = 0; i < 2; ++i) {
     Node* girl = root->getChildByName(i == 0 ? "girl1" : "girl2");
-    girlTimelines[i] = attachTimeline(girl, girlFiles[i]);
+    cast.add("girlTimelines[" + std::to_string(i) + "]", attachTimeline(girl, girlFiles[i]));
     girlBreathTimelines[i] = attachTimeline(girl, girlFiles[i]);
     play(girlBreathTimelines[i], "Breathing", true);
   }
   titleNode = root->getChildByName("title");
   titleTimeline = attachTimeline(titleNode.get(), "Maintitle.csb");
+  cast.add("titleTimeline", titleTimeline.get());
   rateUsButton = root->getChildByName("rateUs");
-  rateUsTimeline = attachTimeline(rateUsButton.get(), "Mainrateus.csb");
+  cast.add("rateUsTimeline", attachTimeline(rateUsButton.get(), "Mainrateus.csb"));
   if (ParticleSystem* explosion = playExplosion.get()) explosion->stopSystem();
   return playButton && moreFunButton && privacyButton && titleNode && rateUsButton;
 }
@@ -124,24 +129,8 @@ void MainMenu::onEnter() {
 void MainMenu::onEnterTransitionDidFinish() {
   loadAd::onEnterTransitionDidFinish();
   popupOpen = false;
-  runAction(sequence({delay(0.5), delay(0.4), call([this] {
-                        play(moreFunTimeline, "moreAppsIn", false);
-                        play(sceneTimeline, "girlIn", false);
-                      }),
-                      call([this] { play(titleTimeline, "tittleIn", false); }), call([this] {
-                        play(playTimeline, "playIn", false);
-                        play(rateUsTimeline, "moreAppsIn", false);
-                      }),
-                      delay(1.0), call([this] { playEffect("sounds/welcome.mp3"); }), delay(1.0), call([this] {
-                        play(playTimeline, "play", true);
-                        play(rateUsTimeline, "moreApps", true);
-                      }),
-                      call([this] { play(moreFunTimeline, "moreApps", true); }),
-                      call([this] { play(titleTimeline, "blink", true); }), call([this] { titleTouchable = true; })}));
-  runAction(repeatForever(sequence({delay(1.0), call([this] {
-                                      for (const auto& girl : girlTimelines) play(girl, "ani1", false);
-                                    }),
-                                    delay(5.5)})));
+  steps.run(menu::kIntroduction);
+  steps.run(menu::kGirlWaves);
 }
 
 bool MainMenu::touchBegan(const Touch& touch) {

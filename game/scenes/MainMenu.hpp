@@ -9,6 +9,7 @@
 #include "engine/timeline/timeline.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/foundation/loadAd.hpp"
+#include "game/scenes/stage/StepPlayer.hpp"
 
 namespace game {
 
@@ -32,6 +33,9 @@ class MainMenu : public loadAd {
   void privacyload();
   void morefunload();
 
+  // The timelines the menu's steps name (MainMenuSteps.hpp), for checks.
+  const StageCast& stepCast() const { return steps.cast(); }
+
  private:
   bool touchBegan(const engine::Touch& touch);
   void touchMoved(const engine::Touch& touch);
@@ -50,19 +54,15 @@ class MainMenu : public loadAd {
   void answerAgain();
 
   // Nodes belong to the layer's node tree; timelines to the nodes they run on.
-  engine::Weak<engine::Timeline> sceneTimeline;
   engine::Weak<engine::Node> playButton;
   engine::Weak<engine::Timeline> playTimeline;
   engine::Weak<engine::ParticleSystem> playExplosion;
   engine::Weak<engine::Node> moreFunButton;
-  engine::Weak<engine::Timeline> moreFunTimeline;
   engine::Weak<engine::Node> privacyButton;
-  engine::Weak<engine::Timeline> girlTimelines[2];
   engine::Weak<engine::Timeline> girlBreathTimelines[2];
   engine::Weak<engine::Node> titleNode;
   engine::Weak<engine::Timeline> titleTimeline;
   engine::Weak<engine::Node> rateUsButton;
-  engine::Weak<engine::Timeline> rateUsTimeline;
   engine::Weak<engine::Timeline> rateUsPanelTimeline;
   engine::Weak<engine::Node> yesButton;
   engine::Weak<engine::Node> noButton;
@@ -81,6 +81,7 @@ class MainMenu : public loadAd {
   bool titleTouchable = false;
   bool rateYesActive = false;
   bool rateNoActive = false;
+  StepPlayer steps;
 };
 
 }  // namespace game

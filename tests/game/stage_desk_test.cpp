@@ -10,7 +10,6 @@
 #include "engine/nodes/particle_system.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/Animations.hpp"
-#include "game/scenes/stage/Continuation.hpp"
 #include "game/scenes/stage/RubProgress.hpp"
 #include "game/scenes/stage/StageChecks.hpp"
 #include "game/scenes/stage/StageDesk.hpp"
@@ -146,6 +145,29 @@ TEST_F(StageDeskTest, StepsBeforeTheFirstWaitRunAtOnceAndTheRestKeepTheirTimes) 
   ASSERT_EQ(cues.size(), 1u);
   EXPECT_EQ(cues[0].id, 3);
   EXPECT_EQ(cues[0].arg, 4);
+}
+
+// A loop repeats its steps with their waits for ever, and plays on once the
+// desk is closed (it is the scene's idle life); a Run performs a table's list.
+TEST_F(StageDeskTest, ALoopRepeatsOnAfterTheDeskClosesAndARunPlaysATableList) {
+  static constexpr Step loop[] = {Loop{}, Wait{1}, Sound{"sounds/a.mp3"}, Wait{0.5}};
+  static constexpr Step cheer[] = {Sound{"sounds/b.mp3"}};
+  static constexpr Steps lists[] = {cheer, loop};
+  static constexpr Step opening[] = {game::Run{1}, Wait{0.2}, game::Run{0}};
+  StageDesk table{{.rows = kRows, .opening = opening, .lists = lists}};
+  table.attach(*stage, *stage, {});
+  const double start = now();
+  table.open();
+  runUntil(start + 2.6);
+  table.close();
+  runUntil(start + 4.6);
+  const std::vector<double> times = played("sounds/a.mp3");
+  ASSERT_EQ(times.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(times[i], start + 1 + 1.5 * i, 0.04);
+  expectPlayedOnceAt("sounds/b.mp3", start + 0.2);
+  static constexpr Step wrong[] = {game::Run{2}, Offer{5}};
+  EXPECT_EQ(missingInCast(StageTable{.rows = kRows, .opening = wrong, .lists = lists}, desk.cast()),
+            (std::vector<std::string>{"opening: no list 2", "opening: no row 5"}));
 }
 
 TEST_F(StageDeskTest, NodeStepsShowHideFadeMoveTurnAndKeepAHome) {

@@ -53,8 +53,6 @@ struct ActivityRow {
   engine::Vec2 away;
   // Whether the scene holds a tool now.
   bool (*holding)(const game::ActivityScene&) = &deskHolds;
-  // The scene's own step lists besides its rows and introduction.
-  std::vector<game::Steps> lists = {};
 };
 
 void PrintTo(const ActivityRow& row, std::ostream* out) { *out << row.name; }
@@ -70,8 +68,7 @@ const ActivityRow kRows[] = {
      .reach = {},
      .start = R"("after":{"ev":"sound","file":"sounds/kitchencleanstart.mp3"},"wait":0.3)",
      .tool = "btn0",
-     .away = {100, 600},
-     .lists = {game::spa::cheerSteps(), game::spa::reactionCheerSteps(0), game::spa::reactionCheerSteps(1)}},
+     .away = {100, 600}},
     {.name = "HandSpa",
      .createScene = &game::GamePlaySceneHandSpa::createScene,
      .def = &game::handspa::activity,
@@ -82,8 +79,7 @@ const ActivityRow kRows[] = {
      .reach = {R"({"after":{"ev":"anim","name":"waxIn"},"wait":2.2,"tap":"waxBox"})"},
      .start = R"("after":{"ev":"anim","name":"waxBlink"},"wait":0.3)",
      .tool = "waxBrush",
-     .away = {480, 600},
-     .lists = {game::handspa::cheer()}},
+     .away = {480, 600}},
     {.name = "MakeUp",
      .createScene = &game::GamePlaySceneMakeUp::createScene,
      .def = &game::makeup::activity,
@@ -202,12 +198,7 @@ TEST_P(ActivityShell, EveryRowAndStepListNamesNodesAndAnimationsOfTheBuiltScene)
   EXPECT_EQ(scene->className(), row().className);
   const game::ActivityDef& def = scene->activity();
   const game::StageCast& cast = scene->stageDesk().cast();
-  std::vector<std::string> missing = game::missingInCast(def.rows, cast);
-  std::vector<game::Steps> lists = row().lists;
-  if (def.introduction) lists.push_back(def.introduction());
-  for (game::Steps steps : lists) {
-    for (std::string& problem : game::missingInCast(steps, cast)) missing.push_back(std::move(problem));
-  }
+  const std::vector<std::string> missing = game::missingInCast(*def.table, cast);
   EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/base/math.hpp"
-#include "game/scenes/stage/StageRow.hpp"
+#include "game/scenes/stage/StageTable.hpp"
 
 // One activity as data, read by ActivityScene: what the scene is built from and
 // what its shared buttons do. Positions are in the layer's space.
@@ -32,7 +32,7 @@ struct FingerTrailDef {
 // Where the home button leads.
 enum class HomeTo { MainMenu, Selection };
 
-// When the introduction's steps run.
+// When the table's opening steps run.
 enum class IntroductionAt { EnterTransitionFinished, BigBannerClosed };
 
 struct ActivityDef {
@@ -47,12 +47,10 @@ struct ActivityDef {
   // Written to "HandPointerPosition" on home; none writes nothing.
   std::optional<int> handPointerOnHome = std::nullopt;
   FingerTrailDef trail;
-  // Steps run on the desk at introductionAt; none runs nothing.
-  Steps (*introduction)() = nullptr;
+  // The table the scene's desk plays: its starting state once the scene is
+  // built, its opening at introductionAt.
+  const StageTable* table = nullptr;
   IntroductionAt introductionAt = IntroductionAt::EnterTransitionFinished;
-  // The stage table the scene's desk plays, and its rules; none for a scene that plays without one.
-  std::span<const StageRow> rows = {};
-  StageRules rules = {};
 };
 
 }  // namespace game

@@ -41,7 +41,7 @@ void addScreenBorder(Node& layer, PhysicsWorld& world) {
 
 }  // namespace
 
-ActivityScene::ActivityScene(const ActivityDef& def) : def(def), desk(def.rows, def.rules) {}
+ActivityScene::ActivityScene(const ActivityDef& def) : def(def), desk(*def.table) {}
 
 bool ActivityScene::init(PhysicsWorld* world) {
   prepareSceneLayer(*this, {.began = [this](const Touch& t) { return touchBegan(t); },
@@ -58,7 +58,9 @@ bool ActivityScene::init(PhysicsWorld* world) {
   desk.cast().add("sceneTimeline", scene.timeline.get());
   moreGamesButton = keepMoreGamesButton(findNode(root, def.moreGamesButton));
   addButtons();
-  return build(root);
+  if (!build(root)) return false;
+  desk.setUp();
+  return true;
 }
 
 void ActivityScene::addButtons() {
@@ -78,13 +80,13 @@ void ActivityScene::onEnter() {
 
 void ActivityScene::onEnterTransitionDidFinish() {
   loadAd::onEnterTransitionDidFinish();
-  if (def.introduction && def.introductionAt == IntroductionAt::EnterTransitionFinished) desk.run(def.introduction());
+  if (def.introductionAt == IntroductionAt::EnterTransitionFinished) desk.open();
   entered();
 }
 
 void ActivityScene::loadBigBanner() {
   popups.waitFor(*this, keys::BigBannerCross, [this] {
-    if (def.introduction && def.introductionAt == IntroductionAt::BigBannerClosed) desk.run(def.introduction());
+    if (def.introductionAt == IntroductionAt::BigBannerClosed) desk.open();
     bigBannerClosed();
   });
 }

@@ -28,9 +28,10 @@ namespace game {
 // the touch handler, removes every listener, stops the actions of the whole
 // tree and every sound, and closes the desk: nothing of the scene runs after.
 //
-// A derived scene gives its className(), builds its own nodes in build() and
-// answers the hooks below; it keeps "a popup is open" to this class and
-// "a stage is finishing" to the desk.
+// A derived scene gives its className(), builds its own nodes in build() (the
+// table's starting state is set up right after) and answers the hooks below;
+// it keeps "a popup is open" to this class and "a stage is finishing" to the
+// desk.
 class ActivityScene : public loadAd {
  public:
   explicit ActivityScene(const ActivityDef& def);

@@ -2,9 +2,10 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "game/scenes/dressup/DressUpCategories.hpp"
-#include "game/scenes/stage/StageRow.hpp"
+#include "game/scenes/stage/StageTable.hpp"
 
 // The dress-up's drag and drop as stage rows, one per category, read by the
 // shared StageDesk: a category tap offers its row, an item picked from the
@@ -27,14 +28,14 @@ inline constexpr std::array<std::string_view, kCategoryCount> kHintRoles = {
     "hintHands[0]", "hintHands[1]", "hintHands[2]", "hintHands[3]",
     "hintHands[4]", "hintHands[5]", "hintHands[6]", "hintHands[7]"};
 
-template <int C>
+template <std::size_t C>
 struct CategoryStage {
   static constexpr Step pick[] = {Show{kHintRoles[C]}, Show{"dragItem"}, Sound{"MakeUp/selection1.mp3"}};
   static constexpr Step done[] = {Hide{kHintRoles[C]},
                                   MoveTo{"dragItem", kDressUpCategories[C].dropTarget, kFlightSeconds},
                                   Wait{kFlightSeconds},
                                   Sound{"sounds/tool/apply.mp3"},
-                                  Cue{kApply, C},
+                                  Cue{kApply, int(C)},
                                   Hide{"dragItem"},
                                   MoveTo{"dragItem", kDragRest},
                                   Unblock{},
@@ -48,13 +49,22 @@ struct CategoryStage {
       .kind = StageKind::Drop, .tool = "dragItem", .zone = "dropZone", .pick = pick, .letGo = letGo, .done = done};
 };
 
-inline constexpr StageRow kDressUpStages[] = {CategoryStage<0>::row, CategoryStage<1>::row, CategoryStage<2>::row,
-                                              CategoryStage<3>::row, CategoryStage<4>::row, CategoryStage<5>::row,
-                                              CategoryStage<6>::row, CategoryStage<7>::row};
+template <std::size_t... C>
+constexpr std::array<StageRow, sizeof...(C)> categoryRows(std::index_sequence<C...>) {
+  return {CategoryStage<C>::row...};
+}
+inline constexpr std::array<StageRow, kCategoryCount> kDressUpStages =
+    categoryRows(std::make_index_sequence<kCategoryCount>{});
 
-inline constexpr StageRules kDressUpRules{.pickSound = "sounds/selection.mp3",
-                                          .returnSeconds = kReturnSeconds,
-                                          .settleSeconds = kReturnSeconds,
-                                          .dropAtTouch = true};
+// Once the big banner is closed the buttons come in and blink.
+inline constexpr Step kOpening[] = {Wait{0.5}, Play{"sceneTimeline", "btnIn"}, Wait{2},
+                                    Play{"sceneTimeline", "blink", true}};
+
+inline constexpr StageTable kDressUpTable{.rows = kDressUpStages,
+                                          .rules = {.pickSound = "sounds/selection.mp3",
+                                                    .returnSeconds = kReturnSeconds,
+                                                    .settleSeconds = kReturnSeconds,
+                                                    .dropAtTouch = true},
+                                          .opening = kOpening};
 
 }  // namespace game::dressup

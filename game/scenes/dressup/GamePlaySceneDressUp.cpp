@@ -44,8 +44,8 @@ const ActivityDef& dressup::activity() {
           {.home = {40, 38}, .next = {915, 38}, .sound = {184.42, 38}, .camera = {{108.61, 38}}, .nextHidden = true},
       .handPointerOnHome = 2,
       .trail = {.file = "particles/moveParticle.plist", .name = "moveParticle", .whileHolding = false},
-      .rows = dressup::kDressUpStages,
-      .rules = dressup::kDressUpRules,
+      .table = &dressup::kDressUpTable,
+      .introductionAt = IntroductionAt::BigBannerClosed,
   };
   return row;
 }
@@ -141,11 +141,6 @@ void GamePlaySceneDressUp::buildGrid() {
 void GamePlaySceneDressUp::entered() {
   for (int c = 0; c < kCategoryCount; ++c) categoryEnabled[c] = kDressUpCategories[c].girl == 0;
   girlSelectEnabled[0] = true;
-}
-
-void GamePlaySceneDressUp::bigBannerClosed() {
-  runAction(sequence({delay(0.5), call([this] { play(sceneTimeline, "btnIn", false); }), delay(2),
-                      call([this] { play(sceneTimeline, "blink", true); })}));
 }
 
 bool GamePlaySceneDressUp::touchStage(const Touch& touch, Vec2 point) {

@@ -37,7 +37,6 @@ class GamePlaySceneDressUp : public ActivityScene {
   bool build(engine::Node* root) override;
   void buildGrid();
   void entered() override;
-  void bigBannerClosed() override;
   // The switch buttons, then the grid, in that order; the touch handler's answer.
   bool touchStage(const engine::Touch& touch, engine::Vec2 point) override;
   std::vector<engine::Node*> photoHidden() override;

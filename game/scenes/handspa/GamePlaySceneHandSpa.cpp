@@ -74,10 +74,8 @@ const ActivityDef& handspa::activity() {
       .buttons = {.home = {40, 222}, .next = {40, 63}, .sound = {40, 145}},
       .handPointerOnHome = 1,
       .trail = {.file = "particles/moveParticle.plist", .name = "moveParticle", .whileHolding = false},
-      .introduction = &handspa::introduction,
+      .table = &handspa::table(),
       .introductionAt = IntroductionAt::BigBannerClosed,
-      .rows = handspa::stages(),
-      .rules = handspa::rules(),
   };
   return row;
 }
@@ -86,17 +84,15 @@ Ptr<Scene> GamePlaySceneHandSpa::createScene() { return createPhysicsSceneWith<G
 
 bool GamePlaySceneHandSpa::build(Node* root) {
   desk.cast().add("burstParticle", addParticles(*this, "particles/karaAndFluffy.plist", "burstParticle", 5));
-  Sprite* pointer = addSprite(*this, {"hand-XS.png", "handPointer", {0, 0}, 7});
-  shakeNodeEase(pointer, 0, -5, 0.5);
-  pointer->setVisible(false);
-  desk.cast().add("handPointer", pointer);
+  desk.cast().add("handPointer", addSprite(*this, {"hand-XS.png", "handPointer", {0, 0}, 7}));
   for (int i = 0; i < 2; ++i) {
     const std::string number = std::to_string(i + 1);
     Node* girl = findNode(root, "Girl" + number);
-    girlTimelines[i] = attachTimeline(girl, "Level2_Girl" + number + ".csb");
+    Timeline* body = attachTimeline(girl, "Level2_Girl" + number + ".csb");
     Timeline* face = attachTimeline(girl, "Level2_Girl" + number + ".csb");
+    desk.cast().add("girlTimelines[" + std::to_string(i) + "]", body);
     desk.cast().add("girlFaceTimelines[" + std::to_string(i) + "]", face);
-    play(girlTimelines[i], "Breathing", true);
+    play(body, "Breathing", true);
     play(face, "Breathing", true);
   }
   play(attachTimeline(findNode(root, "clouds"), "Level2Cloud.csb"), "cloud", true);
@@ -115,50 +111,11 @@ bool GamePlaySceneHandSpa::lookUpStageNodes(Node& root, Node& working) {
     cast.add(entry.role, node);
   }
   for (const handspa::ToolRest& rest : handspa::restPositions()) cast.setHome(rest.role, rest.at);
-
-  for (int i = 0; i < 5; ++i) cast.node("waxLayers[" + std::to_string(i) + "]")->setOpacity(0);
-  for (int i = 0; i < 4; ++i) {
-    Node* hint = cast.node("stripHints[" + std::to_string(i) + "]");
-    hint->setVisible(false);
-    shakeNodeEase(hint, 0, -5, 0.5);
-  }
-  scaleUpDown(cast.node("doneButton"), 0.3, 1.1, 1.0);
-  cast.node("lotionLayer")->setOpacity(0);
-  cast.node("polishLayer")->setOpacity(0);
-  cast.node("handRubTool")->setVisible(false);
-  cast.node("polisher")->setVisible(false);
-  cast.node("towelHeld")->setVisible(false);
-  cast.node("progressBar")->setVisible(false);
-  // The fill's scale is the rub's progress, whatever the picture says.
-  cast.node("progressFill")->setScaleX(0);
-  for (const char* role : {"starParticle", "showerParticle"}) {
-    if (ParticleSystem* system = nodeAs<ParticleSystem>(cast.node(role))) system->stopSystem();
-  }
   return true;
 }
 
-void GamePlaySceneHandSpa::bigBannerClosed() {
-  runAction(repeatForever(sequence({delay(1), call([this] { play(girlTimelines[0], "ani1", false); }), delay(3),
-                                    call([this] { play(girlTimelines[1], "ani1", false); }), delay(4)})));
-}
-
 void GamePlaySceneHandSpa::performCue(const Cue& cue) {
-  const auto pulsed = [&cue, this] { return desk.cast().node(handspa::kPulsed[cue.arg]); };
-  switch (cue.id) {
-    case handspa::kCheer:
-      desk.run(handspa::cheer());
-      break;
-    case handspa::kPulse:
-      scaleUpDown(pulsed(), 0.3, 1.1, 1.0);
-      break;
-    case handspa::kStill:
-      if (Node* node = pulsed()) node->stopAllActions();
-      break;
-    case handspa::kLevelComplete:
-      showLevelComplete();
-      break;
-  }
+  if (cue.id == handspa::kLevelComplete) showLevelComplete();
 }
-
 
 }  // namespace game

@@ -30,11 +30,7 @@ class GamePlaySceneHandSpa : public ActivityScene {
   bool build(engine::Node* root) override;
   bool lookUpStageNodes(engine::Node& root, engine::Node& working);
   void entered() override { stopAllEffect(); }
-  void bigBannerClosed() override;
   void performCue(const Cue& cue) override;
-
-  // Timelines belong to the nodes they run on; the stages' nodes are in the desk's cast.
-  engine::Weak<engine::Timeline> girlTimelines[2];
 };
 
 }  // namespace game

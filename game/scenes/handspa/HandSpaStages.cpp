@@ -17,6 +17,7 @@ constexpr std::string_view kShowerWater = "showerParticle";
 constexpr std::string_view kApplyZone = "applyZone";
 constexpr std::string_view kStripZone = "stripZone";
 constexpr std::string_view kNailZone = "nailZone";
+constexpr std::string_view kStripRoles[] = {"strips[0]", "strips[1]", "strips[2]", "strips[3]"};
 constexpr std::string_view kRubSound = "sounds/tool/waxapply.mp3";
 constexpr Sound kDone{"sounds/completion.mp3", false, true};
 constexpr std::string_view kPark = "sounds/brush-rub-on-floor.mp3";
@@ -35,13 +36,45 @@ constexpr Step kRubbingStars[] = {Show{kBar}, Hide{kPointer}, Burst{kStars, true
 constexpr Step kRubbingWater[] = {Show{kBar}, Hide{kPointer}, Burst{kShowerWater, true}};
 constexpr Step kHidePointer[] = {Hide{kPointer}};
 
-constexpr Step kIntroduction[] = {Wait{3},   Sound{"sounds/rescueFish.mp3"}, Play{kScene, "girl1In"},
-                                  Wait{2},   Play{kScene, "waxIn"},         Wait{2},
-                                  Cue{kPulse, 0}, Offer{kWaxBox}};
+// The girls wave in turn while the activity lasts.
+constexpr Step kIntroduction[] = {Run{kGirlWaves}, Wait{3},           Sound{"sounds/rescueFish.mp3"},
+                                  Play{kScene, "girl1In"}, Wait{2}, Play{kScene, "waxIn"},
+                                  Wait{2},         Pulse{"waxBrush"}, Offer{kWaxBox}};
+constexpr Step kGirlWaveSteps[] = {Loop{}, Wait{1}, Play{"girlTimelines[0]", "ani1"}, Wait{3},
+                                   Play{"girlTimelines[1]", "ani1"}, Wait{4}};
 constexpr Step kCheerSteps[] = {StopSounds{}, Burst{kBurst}, RandomSound{kExclamations, kExclamationCount}};
 
+// The pointer and the hint hands shake out of sight, every layer still to be applied is clear,
+// the done button pulses, the tools held only in the hand wait hidden and the
+// progress fill is empty, whatever the picture says.
+constexpr Step kStartingState[] = {Hide{kPointer},
+                                   Shake{kPointer, {0, -5}, 0.5},
+                                   FadeTo{"waxLayers[0]", 0},
+                                   FadeTo{"waxLayers[1]", 0},
+                                   FadeTo{"waxLayers[2]", 0},
+                                   FadeTo{"waxLayers[3]", 0},
+                                   FadeTo{"waxLayers[4]", 0},
+                                   Hide{"stripHints[0]"},
+                                   Shake{"stripHints[0]", {0, -5}, 0.5},
+                                   Hide{"stripHints[1]"},
+                                   Shake{"stripHints[1]", {0, -5}, 0.5},
+                                   Hide{"stripHints[2]"},
+                                   Shake{"stripHints[2]", {0, -5}, 0.5},
+                                   Hide{"stripHints[3]"},
+                                   Shake{"stripHints[3]", {0, -5}, 0.5},
+                                   Pulse{"doneButton"},
+                                   FadeTo{"lotionLayer", 0},
+                                   FadeTo{"polishLayer", 0},
+                                   Hide{"handRubTool"},
+                                   Hide{"polisher"},
+                                   Hide{"towelHeld"},
+                                   Hide{kBar},
+                                   ScaleX{"progressFill", 0},
+                                   StopParticle{kStars},
+                                   StopParticle{kShowerWater}};
+
 // Wax box, tapped: the spatula dips into the wax.
-constexpr Step kWaxBoxDone[] = {Cue{kStill, 0},
+constexpr Step kWaxBoxDone[] = {Still{"waxBrush"},
                                 Wait{0.5},
                                 Play{kScene, "waxRub"},
                                 Play{"girlFaceTimelines[0]", "eyeBlink", true},
@@ -59,36 +92,40 @@ constexpr Step kWaxPick[] = {Frame{kScene, 310}, MoveTo{kPointer, {550, 250}}, S
 constexpr Step kWaxDone[] = {Hide{kBar},           StopParticle{kStars},
                              kDone,         Burst{kBurst},
                              Sound{kPark},         MoveTo{"waxBrush", {840, 119}, 0.2},
-                             Wait{0.2},            Cue{kCheer},
+                             Wait{0.2},            Run{kCheer},
                              Wait{1.5},            Play{kScene, "waxGo"},
                              Wait{3},              Play{kScene, "stripIn1"},
                              Wait{1.5},            Offer{kStripLaid1}};
 
-// Strips, laid on the legs one after the other; a strip shows its hint hand while held.
-constexpr Step kStripOffer1[] = {Play{kScene, "stripBlink1", true}};
-constexpr Step kStripOffer2[] = {Play{kScene, "stripBlink2", true}};
-constexpr Step kStripOffer3[] = {Play{kScene, "stripBlink3", true}};
-constexpr Step kStripOffer4[] = {Play{kScene, "stripBlink4", true}};
-constexpr Step kStripPick1[] = {Show{"stripHints[0]"}, Frame{kScene, 450}};
-constexpr Step kStripPick2[] = {Show{"stripHints[1]"}, Frame{kScene, 610}};
-constexpr Step kStripPick3[] = {Show{"stripHints[2]"}, Frame{kScene, 790}};
-constexpr Step kStripPick4[] = {Show{"stripHints[3]"}, Frame{kScene, 945}};
-constexpr Step kStripLetGo1[] = {Hide{"stripHints[0]"}};
-constexpr Step kStripLetGo2[] = {Hide{"stripHints[1]"}};
-constexpr Step kStripLetGo3[] = {Hide{"stripHints[2]"}};
-constexpr Step kStripLetGo4[] = {Hide{"stripHints[3]"}};
+// Strips, laid on the legs one after the other; a strip shows its hint hand
+// while held, and the next one comes in once it is laid.
 constexpr std::string_view kLaid = "sounds/tool/apply-on-every-thing.mp3";
-constexpr Step kStripLaidDone1[] = {Hide{"stripHints[0]"}, Play{kScene, "stripMove1"}, Sound{kLaid}, Wait{1.5},
-                                    RandomSound{kExclamations, kExclamationCount}, Burst{kBurst}, Wait{0.2},
-                                    Play{kScene, "stripIn2"}, Wait{1.5}, Offer{kStripLaid2}};
-constexpr Step kStripLaidDone2[] = {Hide{"stripHints[1]"}, Play{kScene, "stripMove2"}, Sound{kLaid}, Wait{1.5},
-                                    RandomSound{kExclamations, kExclamationCount}, Burst{kBurst}, Wait{0.2},
-                                    Play{kScene, "stripIn3"}, Wait{1.5}, Offer{kStripLaid3}};
-constexpr Step kStripLaidDone3[] = {Hide{"stripHints[2]"}, Play{kScene, "stripMove3"}, Sound{kLaid}, Wait{1.5},
-                                    RandomSound{kExclamations, kExclamationCount}, Burst{kBurst}, Wait{0.2},
-                                    Play{kScene, "stripIn4"}, Wait{1.5}, Offer{kStripLaid4}};
-constexpr Step kStripLaidDone4[] = {Hide{"stripHints[3]"},
-                                    Play{kScene, "stripMove4"},
+constexpr std::string_view kStripHints[] = {"stripHints[0]", "stripHints[1]", "stripHints[2]", "stripHints[3]"};
+constexpr std::string_view kStripBlinks[] = {"stripBlink1", "stripBlink2", "stripBlink3", "stripBlink4"};
+constexpr std::string_view kStripMoves[] = {"stripMove1", "stripMove2", "stripMove3", "stripMove4"};
+constexpr std::string_view kStripIns[] = {"stripIn1", "stripIn2", "stripIn3", "stripIn4"};
+constexpr int kStripHeldFrames[] = {450, 610, 790, 945};
+template <int I>
+struct Strip {
+  static constexpr Step offer[] = {Play{kScene, kStripBlinks[I], true}};
+  static constexpr Step pick[] = {Show{kStripHints[I]}, Frame{kScene, kStripHeldFrames[I]}};
+  static constexpr Step letGo[] = {Hide{kStripHints[I]}};
+  // All but the last strip.
+  static constexpr Step laid[] = {Hide{kStripHints[I]},
+                                  Play{kScene, kStripMoves[I]},
+                                  Sound{kLaid},
+                                  Wait{1.5},
+                                  RandomSound{kExclamations, kExclamationCount},
+                                  Burst{kBurst},
+                                  Wait{0.2},
+                                  Play{kScene, kStripIns[I + 1]},
+                                  Wait{1.5},
+                                  Offer{kStripLaid1 + I + 1}};
+  static constexpr StageRow layRow{
+      .tool = kStripRoles[I], .zone = kStripZone, .offer = offer, .pick = pick, .letGo = letGo, .done = laid};
+};
+constexpr Step kStripLaidDone4[] = {Hide{kStripHints[3]},
+                                    Play{kScene, kStripMoves[3]},
                                     Sound{kLaid},
                                     Wait{1.5},
                                     kDone,
@@ -103,14 +140,18 @@ constexpr Step kStripLaidDone4[] = {Hide{"stripHints[3]"},
 
 // Strips, pulled off in the order they were laid, taking the hairs with them.
 constexpr std::string_view kRip = "sounds/tool/strip.mp3";
-constexpr Step kPullDone1[] = {Hide{kPointer}, Wait{0.5}, Play{kScene, "out1"}, Sound{kRip}, Wait{1.5},
-                               Cue{kCheer}, MoveTo{kPointer, {585, 135}}, Show{kPointer}, Offer{kStripPulled2}};
-constexpr Step kPullDone2[] = {Hide{kPointer}, Wait{0.5}, Play{kScene, "out2"}, Sound{kRip}, Wait{1.5},
-                               Cue{kCheer}, MoveTo{kPointer, {385, 231}}, Show{kPointer}, Offer{kStripPulled3}};
-constexpr Step kPullDone3[] = {Hide{kPointer}, Wait{0.5}, Play{kScene, "out3"}, Sound{kRip}, Wait{1.5},
-                               Cue{kCheer}, MoveTo{kPointer, {392, 138}}, Show{kPointer}, Offer{kStripPulled4}};
-constexpr Step kPullDone4[] = {Hide{kPointer}, Wait{0.5}, Play{kScene, "out4"}, Sound{kRip},
-                               Wait{2},        Cue{kCheer}, Wait{1},           Play{kScene, "maskIn"},
+constexpr Vec2 kNextPull[] = {{585, 135}, {385, 231}, {392, 138}};
+constexpr std::string_view kPulls[] = {"out1", "out2", "out3", "out4"};
+template <int I>
+struct Pull {
+  // All but the last pull: the pointer moves on to the next strip.
+  static constexpr Step done[] = {Hide{kPointer},      Wait{0.5},      Play{kScene, kPulls[I]},
+                                  Sound{kRip},         Wait{1.5},      Run{kCheer},
+                                  MoveTo{kPointer, kNextPull[I]}, Show{kPointer}, Offer{kStripPulled1 + I + 1}};
+  static constexpr StageRow row{.kind = StageKind::Tap, .tool = kStripRoles[I], .done = done};
+};
+constexpr Step kPullDone4[] = {Hide{kPointer}, Wait{0.5}, Play{kScene, kPulls[3]}, Sound{kRip},
+                               Wait{2},        Run{kCheer}, Wait{1},           Play{kScene, "maskIn"},
                                Wait{1.5},      Offer{kMask}};
 
 // Mask, brushed on.
@@ -124,7 +165,7 @@ constexpr Step kMaskDone[] = {Hide{kBar},
                               Sound{kPark},
                               MoveTo{"maskBrush", {869.98, 104}, 0.2},
                               Wait{0.2},
-                              Cue{kCheer},
+                              Run{kCheer},
                               Wait{1.5},
                               Play{kScene, "maskGo"},
                               Wait{3},
@@ -134,8 +175,8 @@ constexpr Step kMaskDone[] = {Hide{kBar},
 
 // Shower, washing the mask off.
 constexpr LayerStep kMaskOff[] = {{"maskLayer", -1, 0}};
-constexpr Step kShowerOffer[] = {Cue{kPulse, 1}};
-constexpr Step kShowerPick[] = {Cue{kStill, 1}, MoveTo{kPointer, {550, 250}}, Show{kPointer}};
+constexpr Step kShowerOffer[] = {Pulse{"shower"}};
+constexpr Step kShowerPick[] = {Still{"shower"}, MoveTo{kPointer, {550, 250}}, Show{kPointer}};
 constexpr Step kShowerLetGo[] = {Hide{kPointer}, StopParticle{kShowerWater}};
 constexpr Step kShowerDone[] = {Hide{kBar},
                                 StopParticle{kShowerWater},
@@ -144,7 +185,7 @@ constexpr Step kShowerDone[] = {Hide{kBar},
                                 Sound{kPark},
                                 MoveTo{"shower", {855, 142}, 0.2},
                                 Wait{0.2},
-                                Cue{kCheer},
+                                Run{kCheer},
                                 Wait{1.5},
                                 Play{kScene, "showerGo"},
                                 Wait{3},
@@ -165,7 +206,7 @@ constexpr Step kTowelDone[] = {Hide{kBar},
                                Wait{0.2},
                                Show{"towel"},
                                Hide{"towelHeld"},
-                               Cue{kCheer},
+                               Run{kCheer},
                                Wait{1.5},
                                Play{kScene, "towelGo"},
                                Wait{3},
@@ -184,7 +225,7 @@ constexpr Step kJugDone[] = {Hide{kPointer},
                              Play{kWorking, "jugMove"},
                              Sound{"sounds/tool/pouring-liquid.mp3", true},
                              Wait{6.5},
-                             Cue{kCheer},
+                             Run{kCheer},
                              Wait{0.5},
                              Show{"doneButton"},
                              Offer{kSoakDone}};
@@ -200,7 +241,7 @@ constexpr Step kLotionDone[] = {Hide{kPointer},
                                 Burst{kStars},
                                 Sound{"sounds/tool/drop.mp3", true},
                                 Wait{7.5},
-                                Cue{kCheer},
+                                Run{kCheer},
                                 StopParticle{kStars},
                                 Wait{0.5},
                                 Show{"handRubTool"},
@@ -216,7 +257,7 @@ constexpr Step kHandRubDone[] = {Hide{kBar},
                                  MoveTo{"handRubTool", {585, -119}, 0.2},
                                  Wait{0.2},
                                  Frame{kWorking, 765},
-                                 Cue{kCheer},
+                                 Run{kCheer},
                                  Wait{1.5},
                                  Play{kWorking, "nailCutter"},
                                  Wait{1.5},
@@ -227,7 +268,7 @@ constexpr std::string_view kClipper = "sounds/tool/Nailscutter.mp3";
 constexpr Step kFirstCutOffer[] = {Play{kWorking, "nailBlink", true}};
 constexpr Step kFirstCutPick[] = {Frame{kWorking, 890}, MoveTo{kPointer, {565, 145}}, Show{kPointer}};
 constexpr Step kFirstCutDone[] = {Hide{kPointer}, Wait{0.2},  Play{kWorking, "nailMove1"}, Sound{kClipper, true},
-                                  Wait{7.5},      Cue{kCheer}, Wait{0.5},                  Offer{kSecondCut}};
+                                  Wait{7.5},      Run{kCheer}, Wait{0.5},                  Offer{kSecondCut}};
 constexpr Step kSecondCutOffer[] = {Play{kWorking, "nailBlink2", true}};
 constexpr Step kSecondCutPick[] = {Frame{kWorking, 1225}, MoveTo{kPointer, {390, 123}}, Show{kPointer}};
 constexpr Step kSecondCutDone[] = {Hide{kPointer},
@@ -235,7 +276,7 @@ constexpr Step kSecondCutDone[] = {Hide{kPointer},
                                    Play{kWorking, "nailMove2"},
                                    Sound{kClipper, true},
                                    Wait{7.5},
-                                   Cue{kCheer},
+                                   Run{kCheer},
                                    Wait{1.5},
                                    Play{kWorking, "fillerIn"},
                                    Wait{1.5},
@@ -249,7 +290,7 @@ constexpr Step kFilingDone[] = {Hide{kBar},
                                 Sound{kPark},
                                 MoveTo{"filer", {1125.78, 119}, 0.2},
                                 Wait{0.2},
-                                Cue{kCheer},
+                                Run{kCheer},
                                 Wait{1.5},
                                 Play{kWorking, "polishIn"},
                                 Wait{1.5},
@@ -269,7 +310,7 @@ constexpr Step kPolishDone[] = {Hide{kBar},
                                 Wait{0.2},
                                 Hide{"polisher"},
                                 Show{"nailStick"},
-                                Cue{kCheer},
+                                Run{kCheer},
                                 Wait{1.5},
                                 Cue{kLevelComplete}};
 
@@ -287,18 +328,19 @@ constexpr StageRow kStages[] = {
      .letGo = kHidePointer,
      .rub = rubOf(kWaxLayers, kRubbingStars),
      .done = kWaxDone},
-    {.tool = "strips[0]", .zone = kStripZone, .offer = kStripOffer1, .pick = kStripPick1, .letGo = kStripLetGo1,
-     .done = kStripLaidDone1},
-    {.tool = "strips[1]", .zone = kStripZone, .offer = kStripOffer2, .pick = kStripPick2, .letGo = kStripLetGo2,
-     .done = kStripLaidDone2},
-    {.tool = "strips[2]", .zone = kStripZone, .offer = kStripOffer3, .pick = kStripPick3, .letGo = kStripLetGo3,
-     .done = kStripLaidDone3},
-    {.tool = "strips[3]", .zone = kStripZone, .offer = kStripOffer4, .pick = kStripPick4, .letGo = kStripLetGo4,
+    Strip<0>::layRow,
+    Strip<1>::layRow,
+    Strip<2>::layRow,
+    {.tool = kStripRoles[3],
+     .zone = kStripZone,
+     .offer = Strip<3>::offer,
+     .pick = Strip<3>::pick,
+     .letGo = Strip<3>::letGo,
      .done = kStripLaidDone4},
-    {.kind = StageKind::Tap, .tool = "strips[0]", .done = kPullDone1},
-    {.kind = StageKind::Tap, .tool = "strips[1]", .done = kPullDone2},
-    {.kind = StageKind::Tap, .tool = "strips[2]", .done = kPullDone3},
-    {.kind = StageKind::Tap, .tool = "strips[3]", .done = kPullDone4},
+    Pull<0>::row,
+    Pull<1>::row,
+    Pull<2>::row,
+    {.kind = StageKind::Tap, .tool = kStripRoles[3], .done = kPullDone4},
     {.kind = StageKind::Rub,
      .tool = "maskBrush",
      .zone = kApplyZone,
@@ -361,9 +403,9 @@ constexpr StageRow kStages[] = {
 static_assert(std::size(kStages) == kStageCount, "one row per stage, in playing order");
 
 constexpr Vec2 kStripHome{836.1, 135};
-constexpr ToolRest kRests[] = {{"waxBrush", {840, 119}},      {"strips[0]", kStripHome},
-                               {"strips[1]", kStripHome},      {"strips[2]", kStripHome},
-                               {"strips[3]", kStripHome},      {"maskBrush", {870, 105}},
+constexpr ToolRest kRests[] = {{"waxBrush", {840, 119}},      {kStripRoles[0], kStripHome},
+                               {kStripRoles[1], kStripHome},   {kStripRoles[2], kStripHome},
+                               {kStripRoles[3], kStripHome},   {"maskBrush", {870, 105}},
                                {"shower", {855, 142}},         {"towelHeld", {845, 124}},
                                {"jug", {707, 138}},            {"lotionBottle", {847, 170}},
                                {"handRubTool", {582.35, 239.12}}, {"nailCutter", {817, 145}},
@@ -371,16 +413,20 @@ constexpr ToolRest kRests[] = {{"waxBrush", {840, 119}},      {"strips[0]", kStr
 
 }  // namespace
 
-std::span<const StageRow> stages() { return kStages; }
-StageRules rules() {
-  return {.returnSeconds = 0.2,
-          .settleSeconds = 0.4,
-          .blockWhileReturning = false,
-          .blockWhileFinishing = false,
-          .stopSoundOnLeave = false};
+const StageTable& table() {
+  static constexpr Steps kLists[] = {kCheerSteps, kGirlWaveSteps};
+  static constexpr StageTable kTable{.rows = kStages,
+                                     .rules = {.returnSeconds = 0.2,
+                                               .settleSeconds = 0.4,
+                                               .blockWhileReturning = false,
+                                               .blockWhileFinishing = false,
+                                               .stopSoundOnLeave = false},
+                                     .setUp = kStartingState,
+                                     .opening = kIntroduction,
+                                     .lists = kLists};
+  static_assert(std::size(kLists) == kListCount);
+  return kTable;
 }
-Steps introduction() { return kIntroduction; }
-Steps cheer() { return kCheerSteps; }
 std::span<const ToolRest> restPositions() { return kRests; }
 
 }  // namespace game::handspa

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/base/math.hpp"
-#include "game/scenes/stage/StageRow.hpp"
+#include "game/scenes/stage/StageTable.hpp"
 
 // The hand spa's stages as one table, in the order they are played: the salon
 // (wax, strips, mask, shower, towel), then the close-up (soak, lotion, nails).
@@ -37,28 +37,26 @@ enum Stage : int {
   kStageCount,
 };
 
+// The table's step lists, by index.
+enum List : int {
+  // Every sound stopped, the burst, a random exclamation.
+  kCheer,
+  // The girls' waves, for ever.
+  kGirlWaves,
+  kListCount,
+};
+
 // Steps that only the scene performs.
 enum CueId : int {
-  // The cheer() steps.
-  kCheer = 1,
-  // Starts the bouncing pulse on the node kPulsed[arg].
-  kPulse,
-  // Stops every action of the node kPulsed[arg], its pulse included.
-  kStill,
   // The level-complete popup.
-  kLevelComplete,
+  kLevelComplete = 1,
 };
-inline constexpr std::string_view kPulsed[] = {"waxBrush", "shower"};
 
-std::span<const StageRow> stages();
-// A let-go tool flies back in 0.2 s and waits again 0.2 s later; it can be
-// picked again at once, and a rub's sound plays on off its zone until the tool
-// is let go.
-StageRules rules();
-// From the big banner's close to the wax box offered.
-Steps introduction();
-// Every sound stopped, the burst, a random exclamation.
-Steps cheer();
+// The rows; the rules: a let-go tool flies back in 0.2 s and waits again 0.2 s
+// later, it can be picked again at once, and a rub's sound plays on off its
+// zone until the tool is let go; the starting state of the scene's nodes; the
+// opening, from the big banner's close to the wax box offered; the lists.
+const StageTable& table();
 
 // Where each tool rests, and flies back to when it is let go.
 struct ToolRest {

@@ -21,6 +21,9 @@ constexpr const char* kClick = "sounds/selection.mp3";
 // The panel frame from which "ButtonOut" takes a panel away.
 constexpr int kPanelOutFrame = 180;
 
+std::string girlTimeline(int g) { return "girlTimelines[" + std::to_string(g) + "]"; }
+std::string panelTimeline(int g) { return "panelTimelines[" + std::to_string(g) + "]"; }
+
 }  // namespace
 
 const ActivityDef& makeup::activity() {
@@ -31,6 +34,7 @@ const ActivityDef& makeup::activity() {
       .buttons = {.home = {46.16, 65}, .next = {192.74, 65}, .sound = {267.31, 65}, .camera = {{116.78, 65}}},
       .handPointerOnHome = 6,
       .trail = {.file = "particles/tinyExp.plist", .name = "tapParticle"},
+      .table = &makeup::kMakeUpTable,
   };
   return row;
 }
@@ -42,19 +46,20 @@ bool GamePlaySceneMakeUp::build(Node* root) {
     if (auto* particles = nodeAs<ParticleSystem>(findNode(root, name))) particles->stopSystem();
   }
 
+  StageCast& cast = desk.cast();
   std::array<Node*, kMakeUpGirls> bodies = {};
   for (int g = 0; g < kMakeUpGirls; ++g) {
     const std::string number = std::to_string(g + 1);
     Node* girl = findNode(root, "Girl" + number);
-    girlTimelines[g] = attachTimeline(girl, "MakeUpGirl" + number + ".csb");
+    cast.add(girlTimeline(g), attachTimeline(girl, "MakeUpGirl" + number + ".csb"));
     bodies[g] = girl ? findNode(girl, "Girl1") : nullptr;
-    girlCharTimelines[g] = attachTimeline(bodies[g], "MakeUpCh" + number + ".csb");
+    cast.add("girlCharTimelines[" + std::to_string(g) + "]", attachTimeline(bodies[g], "MakeUpCh" + number + ".csb"));
     Node* button = findNode(root, "GirlBtn" + number);
     if (!button) return false;
     button->setLocalZOrder(3);
     girlButtons[g] = button;
     toolPanels[g] = findNode(root, "button" + number);
-    panelTimelines[g] = attachTimeline(toolPanels[g].get(), "MakeUp" + number + ".csb");
+    cast.add(panelTimeline(g), attachTimeline(toolPanels[g].get(), "MakeUp" + number + ".csb"));
   }
   play(attachTimeline(findNode(root, "clouds"), "Level2Cloud.csb"), "cloud", true);
   if (!kit_.build(*this, root, bodies)) return false;
@@ -76,35 +81,10 @@ void GamePlaySceneMakeUp::addEffects(Node* root) {
   kit_.setEffects(std::move(effects));
 }
 
-void GamePlaySceneMakeUp::entered() {
-  runAction(sequence({delay(1), call([this] {
-                        playEffect("sounds/dressUpstart.mp3");
-                        play(panelTimelines[0], "BUttonComing", false);
-                        play(sceneTimeline, "ButtonComing", false);
-                        play(girlTimelines[0], "GirlComing", false);
-                      }),
-                      delay(1.5), call([this] {
-                        play(panelTimelines[0], "ButtonAni", true);
-                        categoriesEnabled = true;
-                        girlButtonEnabled[1] = true;
-                      })}));
-  auto both = [this](const char* animation) {
-    for (const auto& timeline : girlCharTimelines) play(timeline, animation, false);
-  };
-  runAction(repeatForever(sequence({call([both] { both("ani1"); }), delay(4.5), call([this, both] {
-                                      const int r = int(Random48::shared().next() % 7);
-                                      playEffect("sounds/expressions1/" + std::to_string(r) + ".mp3");
-                                      both("Breathing");
-                                    }),
-                                    delay(4.5)})));
-}
+void GamePlaySceneMakeUp::bigBannerClosed() { desk.run(makeup::kLists[makeup::kButtonsIn]); }
 
-void GamePlaySceneMakeUp::bigBannerClosed() {
-  runAction(sequence({delay(3), call([this] {
-                        playEffect("sounds/rescueFish.mp3");
-                        play(sceneTimeline, "buttonIn", false);
-                      }),
-                      delay(1.5), call([this] { play(sceneTimeline, "buttonBlink", true); })}));
+void GamePlaySceneMakeUp::performCue(const Cue& cue) {
+  if (cue.id == makeup::kCategoriesOpen) categoriesEnabled = girlButtonEnabled[1] = true;
 }
 
 bool GamePlaySceneMakeUp::touchStage(const Touch& touch, Vec2 point) {
@@ -141,17 +121,18 @@ void GamePlaySceneMakeUp::switchGirl(int girl) {
   kit_.parkTools();
   for (int h = 0; h < kMakeUpGirls; ++h) {
     if (girlButtonEnabled[h]) continue;
-    if (Timeline* panel = panelTimelines[h].get()) panel->gotoFrameAndPause(kPanelOutFrame);
-    play(panelTimelines[h], "ButtonOut", false);
-    play(girlTimelines[h], "GirlOut", false);
+    Timeline* panel = desk.cast().timeline(panelTimeline(h));
+    if (panel) panel->gotoFrameAndPause(kPanelOutFrame);
+    play(panel, "ButtonOut", false);
+    play(desk.cast().timeline(girlTimeline(h)), "GirlOut", false);
     girlButtonEnabled[h] = true;
   }
   girlButtonEnabled[girl] = false;
-  play(panelTimelines[girl], "BUttonComing", false);
-  play(girlTimelines[girl], "GirlComing", false);
+  play(desk.cast().timeline(panelTimeline(girl)), "BUttonComing", false);
+  play(desk.cast().timeline(girlTimeline(girl)), "GirlComing", false);
   runAction(sequence({delay(2), call([this] {
                         switching = false;
-                        play(panelTimelines[currentGirl], "ButtonAni", true);
+                        play(desk.cast().timeline(panelTimeline(currentGirl)), "ButtonAni", true);
                       })}));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/timeline/timeline.hpp"
 #include "game/scenes/activity/ActivityScene.hpp"
 #include "game/scenes/makeup/MakeUpKit.hpp"
+#include "game/scenes/makeup/MakeUpStages.hpp"
 
 namespace game {
 
@@ -35,8 +36,8 @@ class GamePlaySceneMakeUp : public ActivityScene {
  private:
   bool build(engine::Node* root) override;
   void addEffects(engine::Node* root);
-  void entered() override;
   void bigBannerClosed() override;
+  void performCue(const Cue& cue) override;
   bool takesTouches() const override { return !switching; }
   bool touchStage(const engine::Touch& touch, engine::Vec2 point) override;
   void moveStage(const engine::Touch& touch, engine::Vec2 point) override;
@@ -46,12 +47,9 @@ class GamePlaySceneMakeUp : public ActivityScene {
   void switchGirl(int girl);
 
   MakeUpKit kit_;
-  std::array<engine::Weak<engine::Timeline>, kMakeUpGirls> girlTimelines;
-  std::array<engine::Weak<engine::Timeline>, kMakeUpGirls> girlCharTimelines;
   std::array<engine::Weak<engine::Node>, kMakeUpGirls> girlButtons;
   std::array<bool, kMakeUpGirls> girlButtonEnabled = {};
   std::array<engine::Weak<engine::Node>, kMakeUpGirls> toolPanels;
-  std::array<engine::Weak<engine::Timeline>, kMakeUpGirls> panelTimelines;
   bool categoriesEnabled = false;
   int currentGirl = 0;
   // A girl switch holds touches back for 2 s, apart from any popup.

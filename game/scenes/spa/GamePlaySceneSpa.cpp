@@ -24,9 +24,7 @@ const ActivityDef& spa::activity() {
       .buttons = {.home = {920, 290}, .next = {920, 130}, .sound = {920, 210}},
       .home = HomeTo::Selection,
       .trail = {"particles/tinyExp.plist", "fingerTrail"},
-      .introduction = &spa::openingSteps,
-      .rows = spa::stages(),
-      .rules = spa::kRules,
+      .table = &spa::table(),
   };
   return row;
 }
@@ -39,12 +37,8 @@ bool GamePlaySceneSpa::build(Node* root) {
   Node* girls[2] = {part(root, "Girl0"), part(root, "Girl1")};
   for (int i = 0; i < 2; ++i) {
     const std::string rig = "SpaGirl" + std::to_string(i + 1) + ".csb";
-    Timeline* idle = attachTimeline(girls[i], rig);
-    Timeline* reaction = attachTimeline(girls[i], rig);
-    if (reaction) reaction->gotoFrameAndPause(1);
-    if (idle) idle->play("Breathing", true);
-    cast.add(member("girlIdleTimelines", i), idle);
-    cast.add(member("girlReactionTimelines", i), reaction);
+    cast.add(member("girlIdleTimelines", i), attachTimeline(girls[i], rig));
+    cast.add(member("girlReactionTimelines", i), attachTimeline(girls[i], rig));
   }
   Node* face = part(girls[0], "centerBone/bodyBone/faceBone");
   for (int i = 0; i < 5; ++i) cast.add(member("firstGirlParts", i), part(face, "item" + std::to_string(i)));
@@ -77,9 +71,7 @@ bool GamePlaySceneSpa::build(Node* root) {
   cast.add("earDustEffect", part(ear, "dustpar"));
   cast.setHome("earTool", spa::kBudHome);
 
-  Node* sparkle = part(root, "shineStar");
-  if (auto* system = nodeAs<ParticleSystem>(sparkle)) system->stopSystem();
-  cast.add("sparkle", sparkle);
+  cast.add("sparkle", part(root, "shineStar"));
   cast.add("faceShower", part(tray, "btn1/shower"));
   cast.add("faceBubble", part(tray, "facebubble"));
   cast.add("hairShower", part(root, "item1/shower"));
@@ -89,19 +81,7 @@ bool GamePlaySceneSpa::build(Node* root) {
 void GamePlaySceneSpa::bigBannerClosed() { playEffect("sounds/kitchencleanstart.mp3"); }
 
 void GamePlaySceneSpa::performCue(const Cue& cue) {
-  switch (cue.id) {
-    case spa::kCheerCue:
-      desk.run(spa::cheerSteps());
-      break;
-    case spa::kReactionCheerCue:
-      desk.run(spa::reactionCheerSteps(cue.arg));
-      break;
-    case spa::kEndCue:
-      showLevelComplete();
-      break;
-    default:
-      break;
-  }
+  if (cue.id == spa::kEndCue) showLevelComplete();
 }
 
 }  // namespace game

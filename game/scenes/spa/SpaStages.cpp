@@ -1,5 +1,7 @@
 #include "game/scenes/spa/SpaStages.hpp"
 
+#include <iterator>
+
 namespace game::spa {
 namespace {
 
@@ -15,34 +17,36 @@ constexpr RandomSound kExclamation{"sounds/SpaExp/", 7};
 
 constexpr Step kOpening[] = {Wait{1}, Offer{0}};
 constexpr Step kCheerSteps[] = {kCompletion, Burst{"finishBurst"}, Unblock{}, kExclamation};
-constexpr Step kReactionCheer0[] = {Burst{"finishBurst"}, Play{"girlReactionTimelines[0]", "ani1"}, Unblock{},
-                                    kExclamation};
-constexpr Step kReactionCheer1[] = {Burst{"finishBurst"}, Play{"girlReactionTimelines[1]", "ani1"}, Unblock{},
-                                    kExclamation};
+template <int Girl>
+struct Reaction {
+  static constexpr std::string_view kTimelines[] = {"girlReactionTimelines[0]", "girlReactionTimelines[1]"};
+  static constexpr Step cheer[] = {Burst{"finishBurst"}, Play{kTimelines[Girl], "ani1"}, Unblock{}, kExclamation};
+};
+// The girls breathe, their reactions wait at frame 1, the sparkle is off.
+constexpr Step kStartingState[] = {Frame{"girlReactionTimelines[0]", 1}, Play{"girlIdleTimelines[0]", "Breathing", true},
+                                   Frame{"girlReactionTimelines[1]", 1}, Play{"girlIdleTimelines[1]", "Breathing", true},
+                                   StopParticle{"sparkle"}};
 
-// Offers, picks and let-goes, by tool.
-constexpr Step kOffer0[] = {Play{"trayTimeline", "btnAni0", true}};
-constexpr Step kOffer1[] = {Play{"trayTimeline", "btnAni1", true}};
-constexpr Step kOffer2[] = {Play{"trayTimeline", "btnAni2", true}};
-constexpr Step kOffer3[] = {Play{"trayTimeline", "btnAni3", true}};
-constexpr Step kOffer4[] = {Play{"trayTimeline", "btnAni4", true}};
-constexpr Step kOffer5[] = {Play{"trayTimeline", "btnAni5", true}};
-constexpr Step kOffer6[] = {Play{"sceneTimeline", "itemAni0", true}};
-constexpr Step kOffer7[] = {Play{"sceneTimeline", "itemAni1", true}};
-constexpr Step kOffer8[] = {Play{"sceneTimeline", "itemAni2", true}};
-constexpr Step kOffer9[] = {Play{"sceneTimeline", "itemAni3", true}};
-constexpr Step kOffer10[] = {Play{"earTimeline", "itemAni", true}};
-constexpr Step kPick0[] = {Sound{kClick}, Play{"trayTimeline", "btnEmpty0"}};
-constexpr Step kPick1[] = {Sound{kClick}, Play{"trayTimeline", "btnEmpty1"}};
-constexpr Step kPick2[] = {Sound{kClick}, Play{"trayTimeline", "btnEmpty2"}};
-constexpr Step kPick3[] = {Sound{kClick}, Play{"trayTimeline", "btnEmpty3"}};
-constexpr Step kPick4[] = {Sound{kClick}, Play{"trayTimeline", "btnEmpty4"}};
-constexpr Step kPick5[] = {Sound{kClick}, Play{"trayTimeline", "btnEmpty5"}};
-constexpr Step kPick6[] = {Sound{kClick}, Play{"sceneTimeline", "itemEmpty0"}};
-constexpr Step kPick7[] = {Sound{kClick}, Play{"sceneTimeline", "itemEmpty1"}};
-constexpr Step kPick8[] = {Sound{kClick}, Play{"sceneTimeline", "itemEmpty2"}};
-constexpr Step kPick9[] = {Sound{kClick}, Play{"sceneTimeline", "itemEmpty3"}};
-constexpr Step kPick10[] = {Play{"earTimeline", "itemEmpty"}};
+// How the tools of a set blink while offered and empty their place when picked.
+struct ToolSet {
+  std::string_view timeline;
+  std::span<const std::string_view> blink;
+  std::span<const std::string_view> empty;
+};
+constexpr std::string_view kTrayBlinks[] = {"btnAni0", "btnAni1", "btnAni2", "btnAni3", "btnAni4", "btnAni5"};
+constexpr std::string_view kTrayEmpties[] = {"btnEmpty0", "btnEmpty1", "btnEmpty2",
+                                             "btnEmpty3", "btnEmpty4", "btnEmpty5"};
+constexpr std::string_view kItemBlinks[] = {"itemAni0", "itemAni1", "itemAni2", "itemAni3"};
+constexpr std::string_view kItemEmpties[] = {"itemEmpty0", "itemEmpty1", "itemEmpty2", "itemEmpty3"};
+constexpr ToolSet kTray{"trayTimeline", kTrayBlinks, kTrayEmpties};
+constexpr ToolSet kSecondSet{"sceneTimeline", kItemBlinks, kItemEmpties};
+template <const ToolSet& Set, int I>
+struct Tool {
+  static constexpr Step offer[] = {Play{Set.timeline, Set.blink[I], true}};
+  static constexpr Step pick[] = {Sound{kClick}, Play{Set.timeline, Set.empty[I]}};
+};
+constexpr Step kEarOffer[] = {Play{"earTimeline", "itemAni", true}};
+constexpr Step kEarPick[] = {Play{"earTimeline", "itemEmpty"}};
 constexpr Step kTrayLetGo[] = {Hide{"faceBubble"}, Hide{"faceShower"}};
 constexpr Step kSecondLetGo[] = {Hide{"faceBubble"}, Hide{"hairShower"}};
 constexpr Step kEarLetGo[] = {Hide{"earDustEffect"}};
@@ -74,7 +78,7 @@ constexpr Step kFoamDone[] = {Hide{"faceBubble"},
                               Sound{kShowerEnd},
                               MoveHome{"toolButtons[0]", 0.3},
                               Wait{0.5},
-                              Cue{kCheerCue},
+                              Run{kCheer},
                               Wait{2},
                               Offer{1}};
 constexpr Step kRinseDone[] = {Hide{"faceShower"},
@@ -84,7 +88,7 @@ constexpr Step kRinseDone[] = {Hide{"faceShower"},
                                MoveHome{"toolButtons[1]", 0.3},
                                Wait{0.5},
                                Rotate{"toolButtons[1]", 0},
-                               Cue{kCheerCue},
+                               Run{kCheer},
                                Wait{2},
                                Sound{kTowelStart},
                                Offer{2}};
@@ -94,7 +98,7 @@ constexpr Step kDryDone[] = {Hide{"faceBubble"},
                              Sound{kShowerEnd},
                              MoveHome{"toolButtons[2]", 0.3},
                              Wait{0.5},
-                             Cue{kCheerCue},
+                             Run{kCheer},
                              Wait{2},
                              Sound{kTowelStart},
                              Offer{3}};
@@ -102,7 +106,7 @@ constexpr Step kCreamDone[] = {Burst{"sparkle"},
                                Play{"girlReactionTimelines[0]", "ani1"},
                                MoveHome{"toolButtons[3]", 0.3},
                                Wait{0.5},
-                               Cue{kCheerCue},
+                               Run{kCheer},
                                Wait{2},
                                Offer{4}};
 constexpr Step kScissorsDone[] = {Play{"trayTimeline", "ScissorWorking"},
@@ -112,7 +116,7 @@ constexpr Step kScissorsDone[] = {Play{"trayTimeline", "ScissorWorking"},
                                   StopSounds{},
                                   Burst{"sparkle"},
                                   Wait{1},
-                                  Cue{kReactionCheerCue, 0},
+                                  Run{kReactionCheer0},
                                   Wait{2},
                                   Play{"trayTimeline", "Removeitem"},
                                   Wait{2},
@@ -128,7 +132,7 @@ constexpr Step kCucumbersDone[] = {Play{"trayTimeline", "CocumberApply"},
                                    Play{"trayTimeline", "CocumberRemove"},
                                    Burst{"sparkle"},
                                    Wait{1},
-                                   Cue{kReactionCheerCue, 0},
+                                   Run{kReactionCheer0},
                                    Wait{2},
                                    Play{"sceneTimeline", "ScondGirlCome"},
                                    Wait{2},
@@ -149,7 +153,7 @@ constexpr Step kShampooDone[] = {Play{"sceneTimeline", "ShampooDrop"},
                                  Burst{"sparkle"},
                                  kCompletion,
                                  Wait{1},
-                                 Cue{kReactionCheerCue, 1},
+                                 Run{kReactionCheer1},
                                  Wait{2},
                                  Offer{7}};
 constexpr Step kHairRinseDone[] = {Hide{"hairShower"},
@@ -159,7 +163,7 @@ constexpr Step kHairRinseDone[] = {Hide{"hairShower"},
                                    Wait{0.5},
                                    Rotate{"secondTools[1]", 0},
                                    Show{"secondTools[1]"},
-                                   Cue{kCheerCue},
+                                   Run{kCheer},
                                    Wait{2},
                                    Sound{kTowelStart},
                                    Offer{8}};
@@ -196,7 +200,7 @@ constexpr Step kPatchesDone[] = {Play{"girlIdleTimelines[1]", "Empty"},
                                  Play{"girlIdleTimelines[1]", "Breathing", true},
                                  kCompletion,
                                  Wait{1},
-                                 Cue{kReactionCheerCue, 1},
+                                 Run{kReactionCheer1},
                                  Wait{2},
                                  FadeTo{"earPanel", 255, 1},
                                  Wait{1},
@@ -207,7 +211,7 @@ constexpr Step kEarDone[] = {Hide{"earDustEffect"},
                              Play{"girlReactionTimelines[1]", "ani1"},
                              MoveTo{"earTool", kBudHome, 0.3},
                              Wait{0.5},
-                             Cue{kCheerCue},
+                             Run{kCheer},
                              Wait{2},
                              Play{"earTimeline", "itemRemove"},
                              Wait{1},
@@ -220,8 +224,8 @@ constexpr StageRow kStages[] = {
     {.kind = StageKind::Rub,
      .tool = "toolButtons[0]",
      .zone = "targets[0]",
-     .offer = kOffer0,
-     .pick = kPick0,
+     .offer = Tool<kTray, 0>::offer,
+     .pick = Tool<kTray, 0>::pick,
      .letGo = kTrayLetGo,
      .rub = {.layers = kFoam, .gauge = kRising, .sound = kRubbing, .contact = kShowBubble, .away = kHideBubble},
      .done = kFoamDone},
@@ -230,8 +234,8 @@ constexpr StageRow kStages[] = {
      .tool = "toolButtons[1]",
      .zone = "targets[0]",
      .holdRotation = -51,
-     .offer = kOffer1,
-     .pick = kPick1,
+     .offer = Tool<kTray, 1>::offer,
+     .pick = Tool<kTray, 1>::pick,
      .letGo = kTrayLetGo,
      .rub = {.layers = kRinse, .gauge = kFalling, .sound = kShowerRun, .contact = kShowShower, .away = kHideShower},
      .done = kRinseDone},
@@ -239,8 +243,8 @@ constexpr StageRow kStages[] = {
     {.kind = StageKind::Rub,
      .tool = "toolButtons[2]",
      .zone = "targets[0]",
-     .offer = kOffer2,
-     .pick = kPick2,
+     .offer = Tool<kTray, 2>::offer,
+     .pick = Tool<kTray, 2>::pick,
      .letGo = kTrayLetGo,
      .rub = {.layers = kDry,
              .gauge = kFalling,
@@ -252,8 +256,8 @@ constexpr StageRow kStages[] = {
     {.kind = StageKind::Rub,
      .tool = "toolButtons[3]",
      .zone = "targets[1]",
-     .offer = kOffer3,
-     .pick = kPick3,
+     .offer = Tool<kTray, 3>::offer,
+     .pick = Tool<kTray, 3>::pick,
      .letGo = kTrayLetGo,
      .rub = {.layers = kCream, .gauge = kFalling, .sound = kRubbing},
      .done = kCreamDone},
@@ -261,24 +265,24 @@ constexpr StageRow kStages[] = {
     {.kind = StageKind::Drop,
      .tool = "toolButtons[4]",
      .zone = "targets[2]",
-     .offer = kOffer4,
-     .pick = kPick4,
+     .offer = Tool<kTray, 4>::offer,
+     .pick = Tool<kTray, 4>::pick,
      .letGo = kTrayLetGo,
      .done = kScissorsDone},
     // 6: cucumber slices on her eyes; then the second girl comes in.
     {.kind = StageKind::Drop,
      .tool = "toolButtons[5]",
      .zone = "targets[3]",
-     .offer = kOffer5,
-     .pick = kPick5,
+     .offer = Tool<kTray, 5>::offer,
+     .pick = Tool<kTray, 5>::pick,
      .letGo = kTrayLetGo,
      .done = kCucumbersDone},
     // 7: shampoo on the second girl's hair.
     {.kind = StageKind::Drop,
      .tool = "secondTools[0]",
      .zone = "secondTargets[0]",
-     .offer = kOffer6,
-     .pick = kPick6,
+     .offer = Tool<kSecondSet, 0>::offer,
+     .pick = Tool<kSecondSet, 0>::pick,
      .letGo = kSecondLetGo,
      .done = kShampooDone},
     // 8: the hand shower rinses the shampoo out.
@@ -286,8 +290,8 @@ constexpr StageRow kStages[] = {
      .tool = "secondTools[1]",
      .zone = "secondTargets[0]",
      .holdRotation = -51,
-     .offer = kOffer7,
-     .pick = kPick7,
+     .offer = Tool<kSecondSet, 1>::offer,
+     .pick = Tool<kSecondSet, 1>::pick,
      .letGo = kSecondLetGo,
      .rub = {.layers = kHairRinse,
              .gauge = kFalling,
@@ -299,24 +303,24 @@ constexpr StageRow kStages[] = {
     {.kind = StageKind::Drop,
      .tool = "secondTools[2]",
      .zone = "secondTargets[0]",
-     .offer = kOffer8,
-     .pick = kPick8,
+     .offer = Tool<kSecondSet, 2>::offer,
+     .pick = Tool<kSecondSet, 2>::pick,
      .letGo = kSecondLetGo,
      .done = kSteamerDone},
     // 10: eye patches take the shadows under her eyes away; the ear panel comes in.
     {.kind = StageKind::Drop,
      .tool = "secondTools[3]",
      .zone = "secondTargets[1]",
-     .offer = kOffer9,
-     .pick = kPick9,
+     .offer = Tool<kSecondSet, 3>::offer,
+     .pick = Tool<kSecondSet, 3>::pick,
      .letGo = kSecondLetGo,
      .done = kPatchesDone},
     // 11: the cotton bud cleans the ear; then the level-complete popup.
     {.kind = StageKind::Rub,
      .tool = "earTool",
      .zone = "earDust",
-     .offer = kOffer10,
-     .pick = kPick10,
+     .offer = kEarOffer,
+     .pick = kEarPick,
      .letGo = kEarLetGo,
      .rub = {.layers = kEarClean, .gauge = kFalling, .sound = kRubbing, .contact = kShowEarDust, .away = kHideEarDust},
      .done = kEarDone},
@@ -324,12 +328,12 @@ constexpr StageRow kStages[] = {
 
 }  // namespace
 
-std::span<const StageRow> stages() { return kStages; }
-
-Steps openingSteps() { return kOpening; }
-
-Steps cheerSteps() { return kCheerSteps; }
-
-Steps reactionCheerSteps(int girl) { return girl == 0 ? Steps{kReactionCheer0} : Steps{kReactionCheer1}; }
+const StageTable& table() {
+  static constexpr Steps kLists[] = {kCheerSteps, Reaction<0>::cheer, Reaction<1>::cheer};
+  static_assert(std::size(kLists) == kListCount);
+  static constexpr StageTable kTable{
+      .rows = kStages, .rules = {.pickSound = {}}, .setUp = kStartingState, .opening = kOpening, .lists = kLists};
+  return kTable;
+}
 
 }  // namespace game::spa

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "game/scenes/stage/StageRow.hpp"
+#include "game/scenes/stage/StageTable.hpp"
 
 // The face spa's eleven stages as one table read by the shared StageDesk: six
 // treatments of the first girl with the tray's tools, four of the second girl
@@ -10,27 +10,25 @@
 // member names, registered in its StageCast.
 namespace game::spa {
 
-// Scene-specific steps of the table, performed by GamePlaySceneSpa.
-enum SpaCue : int {
+// The table's step lists, by index.
+enum List : int {
   // The completion sound, the finish burst, touches back, an exclamation.
-  kCheerCue,
-  // The same with girl arg's happy reaction in place of the sound.
-  kReactionCheerCue,
-  // The level-complete popup.
-  kEndCue,
+  kCheer,
+  // The same with girl 0's or girl 1's happy reaction in place of the sound.
+  kReactionCheer0,
+  kReactionCheer1,
+  kListCount,
 };
 
-std::span<const StageRow> stages();
-// What runs when the scene's entering transition has finished: stage 1 is offered after 1 s.
-Steps openingSteps();
-// What a cheer and each girl's reaction cheer perform.
-Steps cheerSteps();
-Steps reactionCheerSteps(int girl);
+// What only the scene performs: the level-complete popup.
+enum SpaCue : int { kEndCue = 1 };
 
-// Rules of the face spa's desk: a let-go tool flies home in 0.3 s and is
-// offered again 0.5 s later, touches wait while a stage finishes, the pick
-// sound is part of each row's pick steps.
-inline constexpr StageRules kRules{.pickSound = {}};
+// The rows; the rules (a let-go tool flies home in 0.3 s and is offered again
+// 0.5 s later, touches wait while a stage finishes, the pick sound is part of
+// each row's pick steps); the girls' starting state; the opening, run when the
+// scene's entering transition has finished (stage 1 offered after 1 s); the
+// lists.
+const StageTable& table();
 
 // Where the sixth tray tool and the cotton bud rest, whatever their loaded place.
 inline constexpr engine::Vec2 kCucumberHome{488.47, 70.7};

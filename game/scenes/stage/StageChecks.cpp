@@ -39,6 +39,10 @@ std::vector<std::string> missingInCast(Steps steps, const StageCast &cast) {
                    [&](const MoveHome &m) { node(m.node); },
                    [&](const KeepHome &k) { node(k.node); },
                    [&](const Rotate &r) { node(r.node); },
+                   [&](const ScaleX &x) { node(x.node); },
+                   [&](const Pulse &p) { node(p.node); },
+                   [&](const Shake &s) { node(s.node); },
+                   [&](const Still &s) { node(s.node); },
                    [&](const Burst &b) { node(b.particle); },
                    [&](const StopParticle &s) { node(s.particle); },
                    [](const auto &) {},
@@ -64,6 +68,36 @@ std::vector<std::string> missingInCast(std::span<const StageRow> rows, const Sta
       for (std::string &problem : missingInCast(steps, cast)) problems.push_back(std::move(problem));
     }
     for (const std::string &problem : problems) out.push_back("row " + std::to_string(i) + ": " + problem);
+  }
+  return out;
+}
+
+std::vector<std::string> missingInCast(const StageTable &table, const StageCast &cast) {
+  std::vector<std::string> out = missingInCast(table.rows, cast);
+  const int rows = static_cast<int>(table.rows.size());
+  const int lists = static_cast<int>(table.lists.size());
+  auto ranges = [&](const std::string &where, Steps steps) {
+    for (const Step &step : steps) {
+      if (const Offer *o = std::get_if<Offer>(&step); o && (o->stage < 0 || o->stage >= rows)) {
+        out.push_back(where + ": no row " + std::to_string(o->stage));
+      }
+      if (const Run *r = std::get_if<Run>(&step); r && (r->list < 0 || r->list >= lists)) {
+        out.push_back(where + ": no list " + std::to_string(r->list));
+      }
+    }
+  };
+  auto check = [&](const std::string &where, Steps steps) {
+    for (const std::string &problem : missingInCast(steps, cast)) out.push_back(where + ": " + problem);
+    ranges(where, steps);
+  };
+  check("starting state", table.setUp);
+  check("opening", table.opening);
+  for (int i = 0; i < lists; ++i) check("list " + std::to_string(i), table.lists[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < rows; ++i) {
+    const StageRow &row = table.rows[static_cast<std::size_t>(i)];
+    for (Steps steps : {row.offer, row.pick, row.letGo, row.rub.contact, row.rub.away, row.done}) {
+      ranges("row " + std::to_string(i), steps);
+    }
   }
   return out;
 }

@@ -9,6 +9,8 @@
 #include "game/foundation/Music.hpp"
 #include "game/scenes/stage/StageCast.hpp"
 #include "game/scenes/stage/StageRow.hpp"
+#include "game/scenes/stage/StageTable.hpp"
+#include "game/scenes/stage/StepPlayer.hpp"
 
 namespace game {
 
@@ -27,21 +29,24 @@ namespace game {
 //
 // Points are in the layer's space, and boxes are compared as each node reports
 // them in its parent's space: activity scene files are laid out so that these
-// spaces coincide. Steps run as actions of the runner (the scene layer) and
-// moves and fades as actions of their nodes, so stopping the actions of the
-// scene's tree stops them all.
+// spaces coincide. Its StepPlayer performs the steps.
 class StageDesk {
  public:
-  using CueHandler = std::function<void(const Cue &)>;
+  using CueHandler = StepPlayer::CueHandler;
 
-  // rows must outlive the desk (constexpr tables do).
+  // The table's rows and lists must outlive the desk (constexpr tables do).
+  explicit StageDesk(const StageTable &table);
   explicit StageDesk(std::span<const StageRow> rows, StageRules rules = {});
 
   // Binds the desk to the scene that owns it; runner and music must outlive it.
   void attach(engine::Node &runner, Music &music, CueHandler cue);
-  StageCast &cast() { return cast_; }
-  const StageCast &cast() const { return cast_; }
-  std::span<const StageRow> rows() const { return rows_; }
+  StageCast &cast() { return player_.cast(); }
+  const StageCast &cast() const { return player_.cast(); }
+  const StageTable &table() const { return table_; }
+  std::span<const StageRow> rows() const { return table_.rows; }
+  // Runs the table's starting state, then (when the activity may start) its opening.
+  void setUp() { run(table_.setUp); }
+  void open() { run(table_.opening); }
 
   // Offers the stage of row index: performs its offer steps, and its tool can
   // be picked from then on.
@@ -52,7 +57,7 @@ class StageDesk {
   // A rub tool is over its zone and its looped sound plays.
   bool inContact() const { return contact_; }
 
-  bool acceptsTouches() const { return !blocked_ && !closed_; }
+  bool acceptsTouches() const { return !blocked_ && !isClosed(); }
   // Touch began at point: picks the offered stage's tool when point is inside
   // its grip's box (a tap does the stage there and then). Returns whether it
   // did; nothing while touches are not accepted or a tool is held.
@@ -72,38 +77,32 @@ class StageDesk {
   // flies home and, settleSeconds later, its stage is offered again.
   void letGo();
 
-  // Performs steps as rows' steps are performed, for a scene's own lists (a
-  // cheer made of steps).
-  void run(Steps steps);
+  // Performs steps as rows' steps are performed, for a scene's own lists.
+  void run(Steps steps) { player_.run(steps); }
   void unblock() { blocked_ = false; }
   // No touch is taken and no step performed any more; a held tool stays where
   // it is.
   void close();
-  bool isClosed() const { return closed_; }
+  bool isClosed() const { return player_.isClosed(); }
 
  private:
   void playPickSound();
-  void perform(const Step &step);
+  void performStage(const Step &step);
   void finish();
-  void moveNode(std::string_view role, engine::Vec2 to, double seconds);
   const StageRow *current() const;
 
-  std::span<const StageRow> rows_;
+  StageTable table_;
   StageRules rules_;
-  StageCast cast_;
+  StepPlayer player_;
   engine::Node *runner_ = nullptr;
   Music *music_ = nullptr;
-  CueHandler cue_;
   int offered_ = -1;
   bool holding_ = false;
   int touchId_ = 0;
   // The tool's rotation before the pick turned it.
   double heldRotation_ = 0;
   bool contact_ = false;
-  // The last jingle played, which StopSounds spares (it may have ended).
-  engine::EffectId jingle_ = 0;
   bool blocked_ = false;
-  bool closed_ = false;
 };
 
 }  // namespace game

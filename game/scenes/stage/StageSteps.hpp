@@ -8,8 +8,9 @@
 
 // The steps of a stage's timed continuation, as data: a row of an activity's
 // stage table lists what happens after its tool is offered, picked, let go or
-// done as a short list such as {Wait{0.5}, Cue{kCheer}, Wait{2}, Offer{1}}.
-// StageDesk performs them; Continuation.hpp turns a list into one action.
+// done as a short list such as {Wait{0.5}, Run{kCheer}, Wait{2}, Offer{1}}, and
+// every other timing of a scene (an introduction, a loop of the girls' waves)
+// is such a list too. StepPlayer performs them.
 //
 // Nodes and timelines are named by their role in the StageCast (the member name
 // the scene registered them under, e.g. "toolButtons[1]", "trayTimeline"), so
@@ -22,6 +23,9 @@ namespace game {
 struct Wait {
   double seconds = 0;
 };
+// The steps after it repeat for ever, as one action that starts where the
+// Loop stands (at once when it is the first step).
+struct Loop {};
 // Plays a sound effect. A jingle (a stage's success) plays to its end: a
 // StopSounds while it plays spares it.
 struct Sound {
@@ -80,6 +84,28 @@ struct Rotate {
   std::string_view node;
   double degrees = 0;
 };
+// Sets a node's horizontal scale at once (a progress fill emptied).
+struct ScaleX {
+  std::string_view node;
+  double scale = 1;
+};
+// Starts the pulse of a tool that waits for the finger, for ever: a bounce to
+// 1.1 and back to 1 every 1.2 s.
+struct Pulse {
+  std::string_view node;
+};
+// Starts a shake for ever: by, and back, in seconds each way; eased in and out
+// or linear.
+struct Shake {
+  std::string_view node;
+  engine::Vec2 by;
+  double seconds = 0;
+  bool eased = true;
+};
+// Stops every action of a node (its pulse, its shake, its move).
+struct Still {
+  std::string_view node;
+};
 // Restarts a particle system; with ifIdle only when it is not already emitting.
 struct Burst {
   std::string_view particle;
@@ -87,6 +113,10 @@ struct Burst {
 };
 struct StopParticle {
   std::string_view particle;
+};
+// Runs list number list of the table's step lists (a cheer, a loop).
+struct Run {
+  int list = 0;
 };
 // Offers the stage of that row: its offer steps run and its tool can be picked.
 struct Offer {
@@ -103,8 +133,9 @@ struct Cue {
   int arg = 0;
 };
 
-using Step = std::variant<Wait, Sound, RandomSound, StopSounds, Play, Frame, Show, Hide, FadeTo, MoveTo, MoveHome,
-                          KeepHome, Rotate, Burst, StopParticle, Offer, Block, Unblock, Cue>;
+using Step = std::variant<Wait, Loop, Sound, RandomSound, StopSounds, Play, Frame, Show, Hide, FadeTo, MoveTo, MoveHome,
+                          KeepHome, Rotate, ScaleX, Pulse, Shake, Still, Burst, StopParticle, Run, Offer, Block,
+                          Unblock, Cue>;
 using Steps = std::span<const Step>;
 
 }  // namespace game
