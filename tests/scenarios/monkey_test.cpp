@@ -18,12 +18,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/action/actions.hpp"
 #include "engine/base/log.hpp"
 #include "engine/scene/director.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/loadAd.hpp"
 #include "game/scenes/GamePlaySceneSelection.hpp"
+#include "game/promotion/ParentGate.hpp"
 #include "game/scenes/LevelUp.hpp"
 #include "game/scenes/MainMenu.hpp"
 #include "game/foundation/SceneParts.hpp"
@@ -116,10 +118,29 @@ class LevelDone : public game::loadAd {
   }
 };
 
+// The parent gate over a plain background, asked again a second after each
+// answer, so that its buttons are played as often as the scenes' own.
+class GateOver : public game::loadAd {
+ public:
+  static engine::Ptr<engine::Scene> createScene() { return game::createSceneWith<GateOver>(); }
+  std::string_view className() const override { return "GateOver"; }
+  bool init() {
+    game::addSprite(*this, {"scenes/selection/bg.png", "background", {480, 320}, 0});
+    return true;
+  }
+  void onEnterTransitionDidFinish() override {
+    loadAd::onEnterTransitionDidFinish();
+    runAction(engine::repeatForever(engine::sequence({engine::delay(1), engine::call([this] {
+      if (!getChildByName("parentGate")) game::openLinkAfterGate(*this, "https://example.org/");
+    })})));
+  }
+};
+
 struct Start {
   const char* name;
   std::function<engine::Ptr<engine::Scene>()> scene;  // empty: the game's own start
   int activity = 0;                                    // an activity that must exist
+  bool phoneFlow = false;                              // with the loading screens, banners and gallery
 };
 
 const Start kStarts[] = {
@@ -131,6 +152,10 @@ const Start kStarts[] = {
     {"MakeUp", [] { return game::findActivity(3)->createScene(); }, 3},
     {"DressUp", [] { return game::findActivity(4)->createScene(); }, 4},
     {"LevelDone", [] { return LevelDone::createScene(); }},
+    {"ParentGate", [] { return GateOver::createScene(); }},
+    {"PhoneGameStart", {}, 0, true},
+    {"PhoneSelection", [] { return game::GamePlaySceneSelection::createScene(); }, 0, true},
+    {"PhoneFaceSpa", [] { return game::findActivity(1)->createScene(); }, 1, true},
 };
 
 class MonkeyGame : public InProcessGame {
@@ -166,7 +191,8 @@ class MonkeyGame : public InProcessGame {
               noteWhere(monkey);
               where_ = monkey.where();
               if (sentSoFar + monkey.events() >= events) engine::Director::instance().end();
-            }});
+            },
+            .phoneFlow = start.phoneFlow});
       lastTrace_ = trace.dump();
       for (const char* kind : {"scene", "popup"}) {
         for (const scenario::Event* event : trace.all(kind)) reached_.insert(event->str("name"));
