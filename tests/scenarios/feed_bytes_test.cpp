@@ -44,4 +44,21 @@ TEST(FeedBytes, AFeedThatIsNotUtf8LeavesEveryTraceLineValid) {
   EXPECT_EQ(strange.size(), 1u) << run.trace.dump();
 }
 
+// A feed's text that reaches the terminal stays one line there: its line
+// breaks and escape bytes are written out, so it can neither forge a log line
+// nor move the cursor.
+TEST(FeedBytes, AFeedCannotForgeALogLine) {
+  const ScratchDir served;
+  const LoopbackServer server(served.path().string());
+  served.write("mobileGameAd2.xml",
+               "<name>App</name><image>ftp://x/a.png\nE/forged: line\x1b[2J</image><link>market://x</link>");
+  const scenario::Result run =
+      scenario::play({.seconds = 1, .args = {"--verbose", "--promo-url", server.url("/files/")}});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("I/Promotion: picture refused: ftp://x/a.png\\nE/forged: line\\x1b[2J\n"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find("\nE/forged"), std::string::npos);
+  EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+}
+
 }  // namespace
