@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/loopback_server.hpp"
+#include "engine/render/image.hpp"
+#include "engine/scratch_dir.hpp"
 #include "script_lines.hpp"
 #include "support/scenario.hpp"
 
@@ -86,6 +89,31 @@ TEST(ChildPath, TheGateRepeatsHeadlessAndItsFlagTurnsItOff) {
   ASSERT_EQ(open.status, 0) << open.err;
   EXPECT_EQ(open.trace.find("popup", "name", "parentGate"), nullptr);
   EXPECT_EQ(open.trace.all("url").size(), 1u) << open.trace.dump();
+}
+
+// --promo-url brings the promotion back without the loading screens: the big
+// banner answers at once, and its picture's store link waits for the gate.
+TEST(ChildPath, APromotionServerBringsTheBannerBackWithItsLinkBehindTheGate) {
+  const ScratchDir served;
+  const LoopbackServer server(served.path().string());
+  const engine::Image picture{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 200)};
+  ASSERT_TRUE(engine::savePng(picture, served.file("p.png")));
+  ASSERT_TRUE(engine::savePng(picture, served.file("l.png")));
+  served.write("mobileGameAd.xml", "<name>Sunny</name><name>Two</name><portrait>p.png</portrait>"
+                                   "<landscape>l.png</landscape><link>market://details?id=com.sunny</link>");
+  const scenario::Result run = scenario::play(
+      {.script = {tap(4.5, "cookiesOkButton"), tap(5.0, "play"),
+                  R"({"after":{"ev":"popup","name":"BigBannerPromotion"},"wait":0.6,"tap":"white"})",
+                  R"({"wait":0.5,"tap":"gateWrong1"})", R"({"wait":0.5,"tap":"white"})",
+                  R"({"wait":0.5,"tap":"gateRight"})", R"({"wait":0.5,"quit":true})"},
+       .seconds = 0,
+       .args = {"--promo-url", server.url("/files/")}});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(interstitialRequests(run.trace).empty()) << run.trace.dump();
+  EXPECT_EQ(timesOf(run.trace, "popup", "name", "parentGate").size(), 2u);
+  const std::vector<double> opened = timesOf(run.trace, "url", "url", "market://details?id=com.sunny");
+  ASSERT_EQ(opened.size(), 1u) << run.trace.dump();
+  EXPECT_GT(opened[0], timesOf(run.trace, "popup", "name", "parentGate").back());
 }
 
 }  // namespace
