@@ -342,10 +342,14 @@ TEST_P(ActivityLeave, NothingOfTheSceneRunsAfterwards) {
     if (e->t() < left && !popup) own.push_back(file);
   }
   for (const scenario::Event* e : trace.all("anim")) {
-    if (e->t() > left) EXPECT_EQ(std::count(own.begin(), own.end(), e->str("file")), 0) << e->text();
+    if (e->t() > left) {
+      EXPECT_EQ(std::count(own.begin(), own.end(), e->str("file")), 0) << e->text();
+    }
   }
   for (const scenario::Event* e : trace.all("sound")) {
-    if (e->t() > left) EXPECT_FALSE(e->str("kind") == "effect" && e->boolean("loop")) << e->text();
+    if (e->t() > left) {
+      EXPECT_FALSE(e->str("kind") == "effect" && e->boolean("loop")) << e->text();
+    }
   }
   std::size_t looked = 0;
   for (const Look& look : looks) {
