@@ -7,7 +7,9 @@
 #include "engine/render/texture.hpp"
 #include "game/bridge/NDKHelper.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
+#include "game/promotion/PopupParts.hpp"
 #include "game/scenes/SceneFurniture.hpp"
+#include "game/scenes/SceneInput.hpp"
 
 namespace game {
 
@@ -91,6 +93,13 @@ void confirmPhoto(Node& layer, bool captured, const std::string& path) {
   flash->setPosition(kScreen * 0.5);
   flash->runAction(fadeOut(0.4));
   confirmation->addChild(flash, 3);
+
+  // The copy covers what lies under it: a touch on it goes no further.
+  Node* covering = confirmation.get();
+  listenToSceneTouches(*covering, {.began = [covering](const Touch& touch) {
+                         return isInside(covering->getChildByName("photoCopy"), touch) ||
+                                isInside(covering->getChildByName("photoMark"), touch);
+                       }});
 
   confirmation->runAction(sequence({delay(kShownSeconds), call([] { NDKHelper::RemoveSelectorsInGroup(kSelectors); }),
                                     callN([](Node* root) { root->removeFromParent(true); })}));

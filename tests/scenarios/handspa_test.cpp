@@ -287,7 +287,9 @@ TEST_F(HandSpa, Screenshots) {
       {0, R"({"wait":0,"screenshot":"handspa-salon.png"})"},
       {9, R"({"wait":0.8,"screenshot":"handspa-strip.png"})"},
       {10, R"({"wait":7,"screenshot":"handspa-mask.png"})"},
+      {12, R"({"wait":5,"screenshot":"handspa-towel.png"})"},
       {15, R"({"wait":3.5,"screenshot":"handspa-lotion.png"})"},
+      {19, R"({"wait":5,"screenshot":"handspa-filing.png"})"},
       {20, R"({"after":{"ev":"sound","file":"sounds/completion.mp3"},"wait":0.8,"screenshot":"handspa-polished.png"})"},
   };
   // After the game's start-up, so that the sound is on as a player finds it; the
@@ -305,8 +307,9 @@ TEST_F(HandSpa, Screenshots) {
       play({.firstScene = &game::GamePlaySceneHandSpa::createScene, .script = script, .seconds = 400,
             .afterStartUp = true, .phoneFlow = true});
   ASSERT_EQ(exitStatus(), 0) << trace.dump();
-  checkScreenshots(trace, {"handspa-salon.png", "handspa-strip.png", "handspa-mask.png", "handspa-lotion.png",
-                           "handspa-polished.png", "handspa-level-complete.png"});
+  checkScreenshots(trace, {"handspa-salon.png", "handspa-strip.png", "handspa-mask.png", "handspa-towel.png",
+                           "handspa-lotion.png", "handspa-filing.png", "handspa-polished.png",
+                           "handspa-level-complete.png"});
 }
 
 // The foot soak with its done button up (the done tap that follows in the

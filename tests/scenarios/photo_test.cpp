@@ -40,6 +40,7 @@ class CameraStandIn : public game::loadAd {
     home = game::addSprite(*this, {"home.png", "homeButton", {180, 540}, 1});
     hint = game::addSprite(*this, {"hand-XS.png", "hint", {300, 540}, 1});
     game::listenToTouches(this, [this](const engine::Touch& touch) {
+      ++touchesHeard;
       if (!isSceneTouchEnable() || !game::isInside(camera.get(), touch)) return false;
       game::takePhoto(*this, {{camera.get()}, {home.get()}, {hint.get(), false}},
                       [this](bool) { background->setImage(kSecondLook); });
@@ -59,6 +60,7 @@ class CameraStandIn : public game::loadAd {
   }
 
   engine::Weak<engine::Sprite> background, camera, home, hint;
+  int touchesHeard = 0;
   static inline bool backDuringPhoto = false;
 };
 
@@ -202,9 +204,14 @@ INSTANTIATE_TEST_SUITE_P(Photo, PhotoConfirmation,
                                            Confirmation{"NotTaken", true, nullptr, {"photoNotSaved.png"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PhotoTest, TheConfirmationGoesAfterAFewSeconds) {
-  play({.firstScene = &CameraStandIn::createScene, .script = {tap(1.0, "cameraButton")}, .seconds = 4.5});
+// While it is up the small copy covers what is under it: a tap there reaches
+// nothing of the scene. A few seconds later it is gone and the place answers.
+TEST_F(PhotoTest, TheConfirmationCoversItsCornerAndGoesAfterAFewSeconds) {
+  play({.firstScene = &CameraStandIn::createScene,
+        .script = {tap(1.0, "cameraButton"), R"({"at":2.0,"tap":[830,540]})", R"({"at":4.5,"tap":[830,540]})"},
+        .seconds = 4.6});
   EXPECT_FALSE(cameraScene()->getChildByName("photoTaken"));
+  EXPECT_EQ(cameraScene()->touchesHeard, 2) << "the camera and the corner once the copy has gone";
 }
 
 // The back key during a capture puts up the exit panel, which keeps scene

@@ -66,11 +66,22 @@ def nails(g, colour=None, grown=False, which=range(len(NAILS))) -> Svg:
     return svg
 
 
+def rough_edges(g) -> Svg:
+    """The nails' jagged tips once cut, over `hand`, for the file to smooth."""
+    svg = Svg(300, 320)
+    for x, top in NAILS:
+        teeth = " ".join(f"L{x - 12 + 4 * k},{top + (8 if k % 2 else 14)}" for k in range(1, 7))
+        svg.add(path(f"M{x - 12},{top + 20} L{x - 12},{top + 14} {teeth} L{x + 12},{top + 20} "
+                     f"Q{x},{top + 16} {x - 12},{top + 20}Z", fill=PALETTE["cream"], width=2.5))
+    return svg
+
+
 def jobs() -> list:
     out = []
     for g in GIRLS:
         base = f"{g.folder}closeup/"
         out += [Picture(base + "leg.png", leg(g)), Picture(base + "foot.png", foot(g)),
                 Picture(base + "hand.png", hand(g)), Picture(base + "longNails.png", nails(g, grown=True)),
-                Picture(base + "polish.png", nails(g, PALETTE["pink_deep"]))]
+                Picture(base + "polish.png", nails(g, PALETTE["pink_deep"])),
+                Picture(base + "roughEdges.png", rough_edges(g))]
     return out

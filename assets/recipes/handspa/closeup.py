@@ -16,7 +16,7 @@ DIR = "scenes/handspa/closeup/"
 CLOSEUP = f"{GIRL1.folder}closeup/"
 HAND_SCALE = 1.4
 HAND_AT, HAND_BELOW = (480, 80), (480, -420)
-HAND_LAYERS = ("hand", "lotion", "longNails1", "longNails2", "polish")
+HAND_LAYERS = ("hand", "lotion", "longNails1", "longNails2", "roughEdges", "polish")
 CUTS = ((2, 3), (0, 1))                      # nails of the first and the second cut
 JUG, LOTION, CUTTER, FILER, BOTTLE = (707, 138), (847, 170), (817, 145), (814, 116), (850, 120)
 DONE = (790, 420)                            # beside the tub, clear of the leg
@@ -69,9 +69,10 @@ def working_tree() -> dict:
         sprite("water", DIR + "water.png", position=(480, 224), opacity=0),
     ])
     hand_images = {"hand": CLOSEUP + "hand.png", "lotion": DIR + "lotion.png", "polish": CLOSEUP + "polish.png",
+                   "roughEdges": CLOSEUP + "roughEdges.png",
                    "longNails1": DIR + "longNails1.png", "longNails2": DIR + "longNails2.png"}
     hand = [sprite(name, hand_images[name], position=HAND_BELOW, scale=HAND_SCALE,
-                   opacity=0 if name in ("lotion", "polish") else None) for name in HAND_LAYERS]
+                   opacity=0 if name in ("lotion", "roughEdges", "polish") else None) for name in HAND_LAYERS]
     children = [
         sprite("backdrop", DIR + "backdrop.png", position=(W / 2, H / 2)),
         foot,

@@ -100,6 +100,7 @@ def pictures() -> list:
         Picture(DIR + "hairs.png", tools.hairs()), Picture(DIR + "wax.png", tools.wax_patch()),
         Picture(DIR + "waxGlaze.png", tools.coat(coat_w, coat_h, corners, LEG_SCALE, tools.WAX, "butter")),
         Picture(DIR + "mask.png", tools.coat(coat_w, coat_h, corners, LEG_SCALE, PALETTE["cucumber"], "white")),
+        Picture(DIR + "drops.png", tools.droplets(coat_w, coat_h, corners, LEG_SCALE)),
         Picture(DIR + "strip.png", tools.strip()), Picture(DIR + "waxBox.png", tools.wax_box()),
         Picture(DIR + "waxBrush.png", tools.wax_brush()), Picture(DIR + "maskBrush.png", tools.mask_brush()),
         Picture(DIR + "shower.png", tools.shower()), Picture(DIR + "towel.png", tools.towel_folded()),
@@ -132,6 +133,8 @@ def salon_tree() -> dict:
         *(sprite(f"wax{i + 1}", DIR + "wax.png", position=p) for i, p in enumerate(STRIPS)),
         sprite("wax5", DIR + "waxGlaze.png", position=COAT_AT),
         sprite("mask", DIR + "mask.png", position=COAT_AT, opacity=0),
+        # Left by the shower, dried off by the towel.
+        sprite("drops", DIR + "drops.png", position=COAT_AT, opacity=0),
         sprite("trolley", DIR + "trolley.png", position=(835, 88)),
         sprite("waxBox", DIR + "waxBox.png", position=away(120)),
         sprite("waxBrush", DIR + "waxBrush.png", position=away(119)),
@@ -145,10 +148,12 @@ def salon_tree() -> dict:
             particle("showerParticles", "particles/showerWater.plist", position=(40, 50))]),
         zone("dummy", 330, 120, 320, 230),
         zone("dummyStrip", 350, 160, 290, 180),
-        sprite("bar", DIR + "bar.png", position=(480, 606), children=[
-            sprite("inner", DIR + "barFill.png", position=(8, 18), anchor=(0, 0.5), scale=(0, 1))]),
-        sprite("apppromotionbtn", "moregame.png", position=(906, 586)),
         nested("working", "Level2_Working.csb", visible=False),
+        # Over the close-up too: the rubs there show their progress, and the
+        # button is seen where it answers.
+        sprite("bar", DIR + "bar.png", position=(480, 606), z=1, children=[
+            sprite("inner", DIR + "barFill.png", position=(8, 18), anchor=(0, 0.5), scale=(0, 1))]),
+        sprite("apppromotionbtn", "moregame.png", position=(906, 586), z=1),
     ]
     return node("rootNode", size=(W, H), children=children)
 

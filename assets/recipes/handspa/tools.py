@@ -71,6 +71,21 @@ def coat(w: int, h: int, legs, scale: float, fill: str, dots: str) -> Svg:
     return svg
 
 
+def droplets(w: int, h: int, legs, scale: float) -> Svg:
+    """The shower's water left on both legs, drawn as coat() places a coat,
+    for the towel to dry away."""
+    svg = Svg(w, h)
+    for x, y in legs:
+        drops = []
+        for i, cx in enumerate(range(50, 520, 52)):
+            cy = 70 + (i % 3) * 24
+            drops += [path(f"M{cx},{cy - 16} Q{cx + 12},{cy + 2} {cx},{cy + 12} Q{cx - 12},{cy + 2} {cx},{cy - 16}Z",
+                           fill="water", stroke="sky_deep", width=3 / scale),
+                      circle(cx - 3, cy + 2, 3, fill="white", stroke=None)]
+        svg.add(group(*drops, transform=f"translate({x},{y}) scale({scale})"))
+    return svg
+
+
 def mask_brush() -> Svg:
     svg = Svg(56, 140)
     svg.add(rounded(20, 50, 16, 84, 7, fill="lavender_deep"),

@@ -174,7 +174,8 @@ constexpr Step kMaskDone[] = {Hide{kBar},
                               Offer{kShower}};
 
 // Shower, washing the mask off.
-constexpr LayerStep kMaskOff[] = {{"maskLayer", -1, 0}};
+// The water it leaves on the legs is what the towel dries.
+constexpr LayerStep kMaskOff[] = {{"maskLayer", -1, 0}, {"waterDrops", +1, 255}};
 constexpr Step kShowerOffer[] = {Pulse{"shower"}};
 constexpr Step kShowerPick[] = {Still{"shower"}, MoveTo{kPointer, {550, 250}}, Show{kPointer}};
 constexpr Step kShowerLetGo[] = {Hide{kPointer}, StopParticle{kShowerWater}};
@@ -193,7 +194,8 @@ constexpr Step kShowerDone[] = {Hide{kBar},
                                 Wait{1.5},
                                 Offer{kTowel}};
 
-// Towel: the folded one is touched, the open one in the hand is rubbed.
+// Towel: the folded one is touched, the open one in the hand is rubbed dry.
+constexpr LayerStep kDrying[] = {{"waterDrops", -1, 0}};
 constexpr Step kTowelOffer[] = {Play{kScene, "towel", true}};
 constexpr Step kTowelPick[] = {Frame{kScene, 1715}, MoveTo{kPointer, {550, 250}}, Show{kPointer}, Hide{"towel"},
                                Show{"towelHeld"}};
@@ -278,9 +280,12 @@ constexpr Step kSecondCutDone[] = {Hide{kPointer},
                                    Wait{7.5},
                                    Run{kCheer},
                                    Wait{1.5},
+                                   FadeTo{"nailEdges", 255, 0.3},
                                    Play{kWorking, "fillerIn"},
                                    Wait{1.5},
                                    Offer{kFiling}};
+// Filing smooths the cut nails' jagged edges away.
+constexpr LayerStep kSmoothing[] = {{"nailEdges", -1, 0}};
 constexpr Step kFilingOffer[] = {Play{kWorking, "fillerBlink", true}};
 constexpr Step kFilingPick[] = {Frame{kWorking, 1605}, MoveTo{kPointer, {565, 145}}, Show{kPointer}};
 constexpr Step kFilingDone[] = {Hide{kBar},
@@ -364,7 +369,7 @@ constexpr StageRow kStages[] = {
      .offer = kTowelOffer,
      .pick = kTowelPick,
      .letGo = kTowelLetGo,
-     .rub = {.gauge = kFill, .sound = "sounds/tool/towel.mp3", .contact = kRubbing},
+     .rub = {.layers = kDrying, .gauge = kFill, .sound = "sounds/tool/towel.mp3", .contact = kRubbing},
      .done = kTowelDone},
     {.tool = "jug", .zone = kStripZone, .offer = kJugOffer, .pick = kJugPick, .letGo = kHidePointer,
      .done = kJugDone},
@@ -389,7 +394,7 @@ constexpr StageRow kStages[] = {
      .offer = kFilingOffer,
      .pick = kFilingPick,
      .letGo = kHidePointer,
-     .rub = rubOf({}, kRubbing),
+     .rub = rubOf(kSmoothing, kRubbing),
      .done = kFilingDone},
     {.kind = StageKind::Rub,
      .tool = "polisher",
