@@ -61,7 +61,7 @@ const std::vector<Line> kEveryStage = {
     {"jugBlink", 0.3, drag("jug", "dummyStrip")},
     {"jugMove", 7.3, tapOn("working/done")},
     {"lotionBlink", 0.3, drag("lotionBottle", "dummyStrip")},
-    {"handRub", 0.3, rub("handRub", "dummy")},
+    {"handRub", 0.3, rub("handRub", "working/lotion")},
     {"nailBlink", 0.3, drag("nailCutter", "fillerDummy")},
     {"nailBlink2", 0.3, drag("nailCutter", "fillerDummy")},
     {"fillerBlink", 0.3, rub("filler", "fillerDummy")},
@@ -285,6 +285,7 @@ TEST_F(HandSpa, Screenshots) {
   };
   const Shot shots[] = {
       {0, R"({"wait":0,"screenshot":"handspa-salon.png"})"},
+      {7, R"({"wait":0,"screenshot":"handspa-first-strip.png"})"},
       {9, R"({"wait":0.8,"screenshot":"handspa-strip.png"})"},
       {10, R"({"wait":7,"screenshot":"handspa-mask.png"})"},
       {12, R"({"wait":5,"screenshot":"handspa-towel.png"})"},
@@ -307,9 +308,66 @@ TEST_F(HandSpa, Screenshots) {
       play({.firstScene = &game::GamePlaySceneHandSpa::createScene, .script = script, .seconds = 400,
             .afterStartUp = true, .phoneFlow = true});
   ASSERT_EQ(exitStatus(), 0) << trace.dump();
-  checkScreenshots(trace, {"handspa-salon.png", "handspa-strip.png", "handspa-mask.png", "handspa-towel.png",
+  checkScreenshots(trace, {"handspa-salon.png", "handspa-first-strip.png", "handspa-strip.png", "handspa-mask.png", "handspa-towel.png",
                            "handspa-lotion.png", "handspa-filing.png", "handspa-polished.png",
                            "handspa-level-complete.png"});
+}
+
+// The hand rub counts over the hand with its lotion; a rub let go half way
+// and the tool picked again (here dragged off the hand) keeps the lotion as
+// far as it was rubbed in, and the rub then finishes from there.
+TEST_F(HandSpa, TheLotionRubbedHalfWayStaysSoAcrossARepickAndTheRubFinishesOnTheHand) {
+  std::vector<std::string> script = upTo("handRub");
+  script.push_back(text({"handRub", 0.3, rub("handRub", "working/lotion", 100)}));
+  script.push_back(R"({"wait":5,"drag":{"from":"handRub","to":[760,520],"moves":5}})");
+  script.push_back(R"({"wait":2,"rub":{"from":"handRub","on":"working/lotion","moves":200}})");
+  script.push_back(R"({"after":{"ev":"anim","name":"nailCutter"},"wait":0.2,"quit":true})");
+  // Followed from the moment the lotion is all poured on.
+  bool poured = false;
+  int lowest = 255, highestAfter = -1;
+  const scenario::Trace trace =
+      play({.firstScene = &game::GamePlaySceneHandSpa::createScene,
+            .script = script,
+            .seconds = 300,
+            .everyFrame = bigBannerClosedAt(0.5, [&](double) {
+              engine::Scene* scene = engine::Director::instance().runningScene();
+              auto* spa = scene && !scene->children().empty()
+                              ? dynamic_cast<game::GamePlaySceneHandSpa*>(scene->children().front().get())
+                              : nullptr;
+              const engine::Node* lotion = spa ? spa->stageDesk().cast().node("lotionLayer") : nullptr;
+              if (!lotion) return;
+              const int opacity = lotion->opacity();
+              poured = poured || opacity == 255;
+              if (!poured) return;
+              if (lowest < 200) highestAfter = std::max(highestAfter, opacity);
+              lowest = std::min(lowest, opacity);
+            })});
+  ASSERT_EQ(exitStatus(), 0) << trace.dump();
+  EXPECT_TRUE(trace.find("anim", "name", "nailCutter")) << "the rub on the hand finished";
+  EXPECT_LT(highestAfter, 200) << "the lotion came back after it was rubbed in";
+}
+
+// A strip can be taken while it still flies in: laid before it ever blinks.
+TEST_F(HandSpa, AStripIsTakenWhileItFliesIn) {
+  std::vector<std::string> script = upTo("stripBlink1");
+  script.push_back(text({"stripIn1", 0.8, drag("strip1", "dummyStrip")}));
+  script.push_back(R"({"after":{"ev":"anim","name":"stripMove1"},"wait":0.5,"quit":true})");
+  const scenario::Trace trace = playHandSpa(script, 120);
+  ASSERT_EQ(exitStatus(), 0) << trace.dump();
+  const double laid = firstTime(trace, "anim", "name", "stripMove1") - firstTime(trace, "anim", "name", "stripIn1");
+  EXPECT_GT(laid, 0.8);
+  EXPECT_LT(laid, 1.5) << "the strip flies in for 1.5 s";
+  EXPECT_EQ(firstTime(trace, "anim", "name", "stripBlink1"), -1) << "it was laid before its blink";
+}
+
+// The nail cutter is a thin picture (100 x 30): it is taken anywhere within
+// 64 points of height about its middle, here 25 points above it.
+TEST_F(HandSpa, AThinToolIsTakenWithinItsTouchArea) {
+  std::vector<std::string> script = upTo("nailBlink");
+  script.push_back(text({"nailBlink", 0.3, R"("drag":{"from":[817,170],"to":"fillerDummy","moves":20})"}));
+  script.push_back(R"({"after":{"ev":"anim","name":"nailMove1"},"wait":0.2,"quit":true})");
+  const scenario::Trace trace = playHandSpa(script, 250);
+  ASSERT_EQ(exitStatus(), 0) << trace.dump();
 }
 
 // The foot soak with its done button up (the done tap that follows in the

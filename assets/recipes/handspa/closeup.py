@@ -130,9 +130,9 @@ def working_timeline() -> Timeline:
     waiting(tl, "lotionBlink", "lotionBottle")
     with tl.animation("lotionMove", 180) as a:
         pour(a, "lotionBottle", LOTION, (500, 340), 160)
-        a.keys("lotion", "opacity", (0, 0), (40, 0), (140, 255, "hold"))
+    # The lotion's opacity is the stages' alone (poured in, rubbed away): a key
+    # here would put it back each time the timeline is paused at a pick.
     waiting(tl, "handRub", "handRub", RUB_DONE - 1 - PICK["handRub"])
-    tl.key("lotion", "opacity", RUB_DONE, 0)
     with tl.animation("nailCutter", 45) as a:
         slide(a, "nailCutter", (AWAY_X, CUTTER[1]), CUTTER, 45, "backOut")
     waiting(tl, "nailBlink", "nailCutter")

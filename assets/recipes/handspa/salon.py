@@ -92,13 +92,15 @@ def pictures() -> list:
     coat_w, coat_h = 360, 240
     # Each leg's top-left corner in the coat's box, whose centre is COAT_AT.
     corners = [(x - leg_w / 2 - COAT_AT[0] + coat_w / 2, COAT_AT[1] + coat_h / 2 - (y + leg_h / 2)) for x, y in LEGS]
+    patches = [(x - COAT_AT[0] + coat_w / 2, COAT_AT[1] + coat_h / 2 - y, 124, 66) for x, y in STRIPS]
     return [
         Picture(DIR + "room.png", room()), Picture(DIR + "window.png", window_frame()),
         Picture(DIR + "counter.png", counter()), Picture(DIR + "bed.png", spa_bed()),
         Picture(DIR + "blanket.png", blanket()),
         Picture(DIR + "leg.png", Svg(leg_w, leg_h, (0, 0, leg.width, leg.height)).add(*leg.parts)),
         Picture(DIR + "hairs.png", tools.hairs()), Picture(DIR + "wax.png", tools.wax_patch()),
-        Picture(DIR + "waxGlaze.png", tools.coat(coat_w, coat_h, corners, LEG_SCALE, tools.WAX, "butter")),
+        # Open under the strips' patches, so that each strip pulled takes its own patch.
+        Picture(DIR + "waxGlaze.png", tools.coat(coat_w, coat_h, corners, LEG_SCALE, tools.WAX, "butter", patches)),
         Picture(DIR + "mask.png", tools.coat(coat_w, coat_h, corners, LEG_SCALE, PALETTE["cucumber"], "white")),
         Picture(DIR + "drops.png", tools.droplets(coat_w, coat_h, corners, LEG_SCALE)),
         Picture(DIR + "strip.png", tools.strip()), Picture(DIR + "waxBox.png", tools.wax_box()),

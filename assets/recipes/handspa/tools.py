@@ -59,15 +59,19 @@ def wax_patch(w: int = 120, h: int = 62) -> Svg:
     return svg
 
 
-def coat(w: int, h: int, legs, scale: float, fill: str, dots: str) -> Svg:
+def coat(w: int, h: int, legs, scale: float, fill: str, dots: str, holes=()) -> Svg:
     """A coat over both legs (the thin wax glaze, the mint mask): each leg's
-    outline, placed at its top-left corner in the coat's box."""
+    outline, placed at its top-left corner in the coat's box; left open where
+    the holes (centre and size in the coat's box) are."""
     svg = Svg(w, h)
-    for x, y in legs:
-        svg.add(group(path(LEG_OUTLINE, fill=fill, width=4 / scale, opacity=0.8),
-                      *(circle(cx, 96 + (cx % 3 - 1) * 22, 10, fill=dots, stroke=None, opacity=0.8)
-                        for cx in range(60, 500, 70)),
-                      transform=f"translate({x},{y}) scale({scale})"))
+    if holes:
+        cut = "".join(ellipse(x, y, hw / 2, hh / 2, fill="black", stroke=None) for x, y, hw, hh in holes)
+        svg.add(f'<mask id="holes"><rect width="{w}" height="{h}" fill="white"/>{cut}</mask>')
+    coats = [group(path(LEG_OUTLINE, fill=fill, width=4 / scale, opacity=0.8),
+                   *(circle(cx, 96 + (cx % 3 - 1) * 22, 10, fill=dots, stroke=None, opacity=0.8)
+                     for cx in range(60, 500, 70)),
+                   transform=f"translate({x},{y}) scale({scale})") for x, y in legs]
+    svg.add(f'<g mask="url(#holes)">' + "".join(coats) + "</g>" if holes else "".join(coats))
     return svg
 
 

@@ -94,8 +94,7 @@ constexpr Step kWaxDone[] = {Hide{kBar},           StopParticle{kStars},
                              Sound{kPark},         MoveTo{"waxBrush", {840, 119}, 0.2},
                              Wait{0.2},            Run{kCheer},
                              Wait{1.5},            Play{kScene, "waxGo"},
-                             Wait{3},              Play{kScene, "stripIn1"},
-                             Wait{1.5},            Offer{kStripLaid1}};
+                             Wait{3},              Offer{kStripLaid1}};
 
 // Strips, laid on the legs one after the other; a strip shows its hint hand
 // while held, and the next one comes in once it is laid.
@@ -107,6 +106,8 @@ constexpr std::string_view kStripIns[] = {"stripIn1", "stripIn2", "stripIn3", "s
 constexpr int kStripHeldFrames[] = {450, 610, 790, 945};
 template <int I>
 struct Strip {
+  // A strip can be taken while it flies in.
+  static constexpr Step entrance[] = {Play{kScene, kStripIns[I]}, Wait{1.5}};
   static constexpr Step offer[] = {Play{kScene, kStripBlinks[I], true}};
   static constexpr Step pick[] = {Show{kStripHints[I]}, Frame{kScene, kStripHeldFrames[I]}};
   static constexpr Step letGo[] = {Hide{kStripHints[I]}};
@@ -118,11 +119,14 @@ struct Strip {
                                   RandomSound{kExclamations, kExclamationCount},
                                   Burst{kBurst},
                                   Wait{0.2},
-                                  Play{kScene, kStripIns[I + 1]},
-                                  Wait{1.5},
                                   Offer{kStripLaid1 + I + 1}};
-  static constexpr StageRow layRow{
-      .tool = kStripRoles[I], .zone = kStripZone, .offer = offer, .pick = pick, .letGo = letGo, .done = laid};
+  static constexpr StageRow layRow{.tool = kStripRoles[I],
+                                   .zone = kStripZone,
+                                   .entrance = entrance,
+                                   .offer = offer,
+                                   .pick = pick,
+                                   .letGo = letGo,
+                                   .done = laid};
 };
 constexpr Step kStripLaidDone4[] = {Hide{kStripHints[3]},
                                     Play{kScene, kStripMoves[3]},
@@ -242,7 +246,10 @@ constexpr Step kLotionDone[] = {Hide{kPointer},
                                 Play{kWorking, "lotionMove"},
                                 Burst{kStars},
                                 Sound{"sounds/tool/drop.mp3", true},
-                                Wait{7.5},
+                                // Poured from the tipped bottle, frames 40 to 140 of its move.
+                                Wait{0.6667},
+                                FadeTo{"lotionLayer", 255, 1.6667},
+                                Wait{6.8333},
                                 Run{kCheer},
                                 StopParticle{kStars},
                                 Wait{0.5},
@@ -338,6 +345,7 @@ constexpr StageRow kStages[] = {
     Strip<2>::layRow,
     {.tool = kStripRoles[3],
      .zone = kStripZone,
+     .entrance = Strip<3>::entrance,
      .offer = Strip<3>::offer,
      .pick = Strip<3>::pick,
      .letGo = Strip<3>::letGo,
@@ -378,7 +386,7 @@ constexpr StageRow kStages[] = {
      .done = kLotionDone},
     {.kind = StageKind::Rub,
      .tool = "handRubTool",
-     .zone = kApplyZone,
+     .zone = "lotionLayer",
      .offer = kHandRubOffer,
      .pick = kHandRubPick,
      .letGo = kHidePointer,

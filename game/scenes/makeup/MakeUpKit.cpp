@@ -210,7 +210,11 @@ void MakeUpKit::pickUpTool(const Touch& touch, Vec2 point) {
   if (isHolding()) return;
   for (int c = 0; c < kCategoryCount; ++c) {
     Node* held = tool(kCategories[c].tool);
-    if (!toolReady_[c] || !held || !boxContains(held, point)) continue;
+    // A tool is taken by its picture or by the one beside it (the mascara's
+    // bottle as well as its wand).
+    const bool touched = gripContains(held, point) ||
+                         (!kCategories[c].pair.empty() && gripContains(tool(kCategories[c].pair), point));
+    if (!toolReady_[c] || !held || !touched) continue;
     layer_->playEffect(kClick);
     settle(held);
     held_ = c;

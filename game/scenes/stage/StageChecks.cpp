@@ -64,7 +64,7 @@ std::vector<std::string> missingInCast(std::span<const StageRow> rows, const Sta
     if (row.kind == StageKind::Rub && row.rub.gauge.reading == Gauge::Reading::FillScale) {
       needNode(cast, row.rub.gauge.node, problems);
     }
-    for (Steps steps : {row.offer, row.pick, row.letGo, row.rub.contact, row.rub.away, row.done}) {
+    for (Steps steps : {row.entrance, row.offer, row.pick, row.letGo, row.rub.contact, row.rub.away, row.done}) {
       for (std::string &problem : missingInCast(steps, cast)) problems.push_back(std::move(problem));
     }
     for (const std::string &problem : problems) out.push_back("row " + std::to_string(i) + ": " + problem);

@@ -1,6 +1,7 @@
 #include "game/scenes/stage/StageDesk.hpp"
 
 #include <string>
+#include <vector>
 
 #include "engine/action/actions.hpp"
 #include "engine/base/overloaded.hpp"
@@ -16,6 +17,8 @@ namespace {
 
 // The tag of a let-go's steps and its offer again, so that a pick can cancel them.
 constexpr int kReturnTag = 0x5702;
+// The tag of an entrance and the offer after it, which a pick cancels.
+constexpr int kEntranceTag = 0x5705;
 
 }  // namespace
 
@@ -41,11 +44,24 @@ void StageDesk::offer(int stage) {
   run(rows()[static_cast<std::size_t>(stage)].offer);
 }
 
+void StageDesk::bringOn(int stage) {
+  if (isClosed() || stage < 0 || stage >= static_cast<int>(rows().size())) return;
+  const StageRow &row = rows()[static_cast<std::size_t>(stage)];
+  if (row.entrance.empty()) {
+    offer(stage);
+    return;
+  }
+  offered_ = stage;
+  std::vector<Step> steps(row.entrance.begin(), row.entrance.end());
+  steps.insert(steps.end(), row.offer.begin(), row.offer.end());
+  player_.run(steps, kEntranceTag);
+}
+
 bool StageDesk::pick(const Touch &touch, Vec2 point) {
   const StageRow *row = current();
   if (!row || !acceptsTouches() || holding_) return false;
   const std::string_view grip = row->grip.empty() ? row->tool : row->grip;
-  if (!boxContains(cast().node(grip), point)) return false;
+  if (!gripContains(cast().node(grip), point)) return false;
   if (row->kind == StageKind::Tap) {
     playPickSound();
     finish();
@@ -65,6 +81,7 @@ bool StageDesk::hold(const Touch &touch) {
   // The let-go's pending steps and its offer again must not act on a tool the
   // finger holds once more.
   while (runner_->getActionByTag(kReturnTag)) runner_->stopActionByTag(kReturnTag);
+  while (runner_->getActionByTag(kEntranceTag)) runner_->stopActionByTag(kEntranceTag);
   Node *tool = cast().node(row->tool);
   if (tool) {
     tool->stopActionByTag(StepPlayer::kMoveTag);
@@ -156,7 +173,7 @@ void StageDesk::close() {
 
 void StageDesk::performStage(const Step &step) {
   std::visit(Overloaded{
-                 [this](const Offer &o) { offer(o.stage); },
+                 [this](const Offer &o) { bringOn(o.stage); },
                  [this](const Block &) { blocked_ = true; },
                  [this](const Unblock &) { blocked_ = false; },
                  [](const auto &) {},

@@ -51,6 +51,9 @@ class StageDesk {
   // Offers the stage of row index: performs its offer steps, and its tool can
   // be picked from then on.
   void offer(int stage);
+  // The same as an Offer step does it: the row's entrance first, during which
+  // the tool can already be picked.
+  void bringOn(int stage);
   // The row offered, or -1.
   int offered() const { return offered_; }
   bool isHolding() const { return holding_; }

@@ -1,8 +1,21 @@
 #include "game/scenes/stage/StageHits.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 bool boxContains(const engine::Node *node, engine::Vec2 point) { return node && node->boundingBox().contains(point); }
+
+engine::Rect touchArea(const engine::Node &node) {
+  engine::Rect box = node.boundingBox();
+  const engine::Vec2 centre = box.centre();
+  box.size.width = std::max(box.size.width, kMinTouchSide);
+  box.size.height = std::max(box.size.height, kMinTouchSide);
+  box.origin = {centre.x - box.size.width / 2, centre.y - box.size.height / 2};
+  return box;
+}
+
+bool gripContains(const engine::Node *node, engine::Vec2 point) { return node && touchArea(*node).contains(point); }
 
 bool boxesMeet(const engine::Node *a, const engine::Node *b) {
   return a && b && a->boundingBox().intersects(b->boundingBox());

@@ -11,6 +11,13 @@ namespace game {
 
 // A tool or zone: its box, whether or not it is shown.
 bool boxContains(const engine::Node *node, engine::Vec2 point);
+
+// The least a tool's touch area measures each way, in design points.
+inline constexpr double kMinTouchSide = 64;
+// Where a tool is taken: its box, grown about its centre to kMinTouchSide
+// each way where it is smaller, so that a small picture is still easy to take.
+engine::Rect touchArea(const engine::Node &node);
+bool gripContains(const engine::Node *node, engine::Vec2 point);
 bool boxesMeet(const engine::Node *a, const engine::Node *b);
 
 // A button: only while it and all its ancestors are visible and none of them is

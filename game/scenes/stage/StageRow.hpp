@@ -71,8 +71,12 @@ struct StageRow {
   // While held, the tool turns to this rotation; a let-go sets back the one it
   // had.
   std::optional<double> holdRotation = std::nullopt;
-  // Performed when the stage is offered (its hint animation) and again when a
-  // let-go tool is back home.
+  // Performed when an Offer step offers the stage, before its offer steps: the
+  // tool coming on. It can be picked from the start; a pick cancels the steps
+  // still to come (and the offer steps after them).
+  Steps entrance = {};
+  // Performed when the stage is offered (its hint animation), after its
+  // entrance, and again when a let-go tool is back home.
   Steps offer = {};
   // Performed when the tool is picked, after the pick sound.
   Steps pick = {};
