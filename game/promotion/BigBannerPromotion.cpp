@@ -2,6 +2,7 @@
 
 #include "engine/action/actions.hpp"
 #include "engine/timeline/scene_loader.hpp"
+#include "game/foundation/Hits.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/promotion/PopupFactory.hpp"

@@ -3,6 +3,7 @@
 #include "engine/event/event_dispatcher.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
+#include "game/foundation/Hits.hpp"
 #include "game/promotion/PopupParts.hpp"
 
 namespace game {

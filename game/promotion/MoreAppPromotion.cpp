@@ -2,6 +2,7 @@
 
 #include "engine/timeline/scene_loader.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
+#include "game/foundation/Hits.hpp"
 #include "game/promotion/PopupFactory.hpp"
 #include "game/promotion/ParentGate.hpp"
 #include "game/promotion/PopupParts.hpp"

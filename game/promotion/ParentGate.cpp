@@ -7,6 +7,7 @@
 #include "engine/base/trace.hpp"
 #include "engine/nodes/label.hpp"
 #include "engine/web/open_url.hpp"
+#include "game/foundation/Hits.hpp"
 #include "game/foundation/HostFlow.hpp"
 #include "game/promotion/PopupParts.hpp"
 

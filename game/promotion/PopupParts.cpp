@@ -37,15 +37,6 @@ void setAsideMenu(Menu* menu) {
   menu->setVisible(false);
 }
 
-bool isInside(const Node* node, const Touch& touch) {
-  if (!node) return false;
-  const Vec2 point = node->parent() ? node->parent()->convertToNodeSpace(touch.location) : touch.location;
-  return node->boundingBox().contains(point);
-}
-
-bool isShownAndTouched(const Node* node, const Touch& touch) {
-  return node && node->isVisibleInTree() && isInside(node, touch);
-}
 
 namespace {
 

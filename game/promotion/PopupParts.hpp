@@ -27,11 +27,6 @@ void closePopup(engine::Node& popup, const engine::Weak<engine::Timeline>& timel
 // Disables and hides the menu that a popup covers, if there is one.
 void setAsideMenu(engine::Menu* menu);
 
-// Whether the touch lands inside node's bounding box (the touch taken into
-// the space of node's parent). A null node is never touched.
-bool isInside(const engine::Node* node, const engine::Touch& touch);
-// The same, and node is shown: it and all its ancestors are visible.
-bool isShownAndTouched(const engine::Node* node, const engine::Touch& touch);
 
 // Puts the picture file at path on sprite in place of its own, scaled to the
 // sprite's current size. A file that is missing or not a decodable PNG leaves

@@ -1,5 +1,6 @@
 #include "game/promotion/zorvikPolicy.hpp"
 
+#include "game/foundation/Hits.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/promotion/PopupFactory.hpp"

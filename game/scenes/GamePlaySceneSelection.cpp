@@ -4,6 +4,7 @@
 
 #include "engine/action/actions.hpp"
 #include "engine/timeline/scene_loader.hpp"
+#include "game/foundation/Hits.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/HostFlow.hpp"

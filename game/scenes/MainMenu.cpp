@@ -4,6 +4,7 @@
 #include "engine/event/event_dispatcher.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/timeline/scene_loader.hpp"
+#include "game/foundation/Hits.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
 #include "game/foundation/LayerFactory.hpp"

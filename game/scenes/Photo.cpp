@@ -7,6 +7,7 @@
 #include "engine/render/texture.hpp"
 #include "game/bridge/NDKHelper.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
+#include "game/foundation/Hits.hpp"
 #include "game/promotion/PopupParts.hpp"
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneInput.hpp"

@@ -13,7 +13,7 @@
 #include "game/scenes/stage/RubProgress.hpp"
 #include "game/scenes/stage/StageChecks.hpp"
 #include "game/scenes/stage/StageDesk.hpp"
-#include "game/scenes/stage/StageHits.hpp"
+#include "game/foundation/Hits.hpp"
 #include "stage_fixture.hpp"
 
 using namespace game;
@@ -383,7 +383,7 @@ TEST_F(StageDeskTest, HiddenOrShrunkButtonsAreNeverHit) {
     button->setVisible(c.visible);
     button->setScale(c.scale);
     parent->setVisible(c.parentVisible);
-    EXPECT_EQ(buttonHit(button, {500, 500}), c.hit);
+    EXPECT_EQ(buttonTouched(button, touchAt({500, 500})), c.hit);
     EXPECT_TRUE(boxContains(button, {500, 500}) || c.scale == 0);
   }
 }

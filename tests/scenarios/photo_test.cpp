@@ -1,6 +1,7 @@
 // The photo procedure, on a stand-in for the activities with a camera button:
 // a background, the camera and home buttons, a hint that stays away after the
 // photo, and the sound button.
+#include "game/foundation/Hits.hpp"
 #include "game/scenes/Photo.hpp"
 
 #include <algorithm>

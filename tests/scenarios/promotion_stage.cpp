@@ -2,6 +2,7 @@
 
 #include "engine/action/actions.hpp"
 #include "game/bridge/SendMessageWithParams.hpp"
+#include "game/foundation/Hits.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/promotion/BigBannerPromotion.hpp"
 #include "game/promotion/MoreAppPromotion.hpp"

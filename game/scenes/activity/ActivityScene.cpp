@@ -13,7 +13,7 @@
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneInput.hpp"
 #include "game/foundation/SceneParts.hpp"
-#include "game/scenes/stage/StageHits.hpp"
+#include "game/foundation/Hits.hpp"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/foundation/SceneParts.hpp"
-#include "game/scenes/stage/StageHits.hpp"
+#include "game/foundation/Hits.hpp"
 
 namespace game {
 
@@ -145,14 +145,14 @@ void GamePlaySceneDressUp::entered() {
 
 bool GamePlaySceneDressUp::touchStage(const Touch& touch, Vec2 point) {
   for (int g = 0; g < 2; ++g) {
-    if (girlSelectEnabled[g] && buttonHit(girlSelectButtons[g].get(), point)) switchGirl(g);
+    if (girlSelectEnabled[g] && buttonTouched(girlSelectButtons[g].get(), touch)) switchGirl(g);
   }
   return touchGrid(touch, point);
 }
 
 bool GamePlaySceneDressUp::touchGrid(const Touch& touch, Vec2 point) {
   for (int c = 0; c < kCategoryCount; ++c) {
-    if (!categoryEnabled[c] || !buttonHit(categoryButtons[c].get(), point)) continue;
+    if (!categoryEnabled[c] || !buttonTouched(categoryButtons[c].get(), touch)) continue;
     playEffect(kClick);
     currentCategory = c;
     if (Node* grid = gridNode.get()) grid->setVisible(true);
@@ -162,9 +162,8 @@ bool GamePlaySceneDressUp::touchGrid(const Touch& touch, Vec2 point) {
   }
   Node* grid = gridNode.get();
   if (!grid) return true;
-  const Vec2 inGrid = grid->convertToNodeSpace(touch.location);
-  const bool next = buttonHit(pageNextButton.get(), inGrid);
-  if (next || buttonHit(pagePrevButton.get(), inGrid)) {
+  const bool next = buttonTouched(pageNextButton.get(), touch);
+  if (next || buttonTouched(pagePrevButton.get(), touch)) {
     currentPage = (currentPage + (next ? 1 : kPageCount - 1)) % kPageCount;
     gridFun();
     return false;
@@ -172,8 +171,7 @@ bool GamePlaySceneDressUp::touchGrid(const Touch& touch, Vec2 point) {
   if (!grid->isVisible()) return true;
   for (int page = 0; page < kPageCount; ++page) {
     for (int slot = 0; slot < kItemsPerPage; ++slot) {
-      const Sprite* thumb = itemThumbs[currentCategory][page][slot].get();
-      if (thumb && thumb->isVisible() && thumb->boundingBox().contains(inGrid)) {
+      if (buttonTouched(itemThumbs[currentCategory][page][slot].get(), touch)) {
         pick(touch, page * kItemsPerPage + slot, point);
         return true;
       }

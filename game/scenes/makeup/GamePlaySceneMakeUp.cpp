@@ -9,7 +9,7 @@
 #include "game/foundation/LayerFactory.hpp"
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/foundation/SceneParts.hpp"
-#include "game/scenes/stage/StageHits.hpp"
+#include "game/foundation/Hits.hpp"
 
 namespace game {
 

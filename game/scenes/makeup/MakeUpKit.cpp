@@ -10,7 +10,7 @@
 #include "engine/render/texture.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/scenes/stage/RubProgress.hpp"
-#include "game/scenes/stage/StageHits.hpp"
+#include "game/foundation/Hits.hpp"
 
 namespace game {
 

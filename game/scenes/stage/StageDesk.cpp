@@ -7,7 +7,7 @@
 #include "engine/base/overloaded.hpp"
 #include "game/foundation/Animations.hpp"
 #include "game/scenes/stage/RubProgress.hpp"
-#include "game/scenes/stage/StageHits.hpp"
+#include "game/foundation/Hits.hpp"
 
 namespace game {
 
