@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/action/actions.hpp"
-#include "engine/render/texture.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/SettingsKeys.hpp"
@@ -20,8 +19,6 @@ using namespace dressup;
 namespace {
 
 constexpr const char* kClick = "sounds/selection.mp3";
-// Where each thumbnail of a page sits, in the grid's space.
-constexpr Vec2 kSlotPositions[kItemsPerPage] = {{53, 333.61}, {53, 210.24}, {53, 84.87}};
 constexpr double kSwitchSeconds = 3;
 constexpr int kSwitchTag = 0xD5E1;
 
@@ -32,6 +29,18 @@ std::string picture(std::string_view folder, int item) {
 std::string thumbnail(std::string_view folder, int item) {
   return std::string(folder) + "small/" + std::to_string(item + 1) + ".png";
 }
+
+constexpr auto kGridCategories = gridCategoriesOf(kDressUpCategories);
+constexpr Vec2 kSlots[kItemsPerPage] = {{53, 333.61}, {53, 210.24}, {53, 84.87}};
+// Only the buttons of the girl on stage are shown; a page shown leaves the sounds playing.
+constexpr GridTable kGrid{.nextButton = "up",
+                          .prevButton = "down",
+                          .slots = kSlots,
+                          .pages = kPageCount,
+                          .thumbZ = 3,
+                          .showOnlyHerButtons = true,
+                          .categories = kGridCategories,
+                          .thumbnail = [](int c, int n) { return thumbnail(kDressUpCategories[c].target.folder, n); }};
 
 }  // namespace
 
@@ -76,10 +85,7 @@ bool GamePlaySceneDressUp::build(Node* root) {
     desk.cast().add(dressup::kHintRoles[c], hand);
   }
 
-  Node* grid = findNode(root, "grid");
-  if (!grid) return false;
-  gridNode = grid;
-  grid->setVisible(false);
+  if (!grid.build(root, kGrid, *this)) return false;
   desk.cast().add("applyParticle", addParticles(*this, "particles/karaAndFluffy.plist", "applyParticle", 5));
 
   Sprite* item = nodeAs<Sprite>(findNode(root, "selecItem"));
@@ -91,19 +97,8 @@ bool GamePlaySceneDressUp::build(Node* root) {
   desk.cast().setHome("dragItem", dressup::kDragRest);
 
   for (int g = 0; g < 2; ++g) girlSelectButtons[g] = findNode(root, "select" + std::to_string(g + 1));
-  for (int c = 0; c < kCategoryCount; ++c) {
-    const DressUpCategory& row = kDressUpCategories[c];
-    Node* button = findNode(root, row.button);
-    if (!button) return false;
-    categoryButtons[c] = button;
-    button->setVisible(row.girl == 0);
-  }
   desk.cast().add("dropZone", findNode(root, "rect"));
   buttonBar = findNode(root, "btnGrid");
-  pageNextButton = grid->getChildByName("up");
-  pagePrevButton = grid->getChildByName("down");
-
-  buildGrid();
   for (int c = 0; c < kCategoryCount; ++c) {
     const DressUpCategory& row = kDressUpCategories[c];
     Node* girl = girlNodes[row.girl].get();
@@ -115,31 +110,8 @@ bool GamePlaySceneDressUp::build(Node* root) {
   return true;
 }
 
-void GamePlaySceneDressUp::buildGrid() {
-  Node* grid = gridNode.get();
-  // The thumbnails decode side by side while the grid is built.
-  std::vector<std::string> pictures;
-  for (const DressUpCategory& row : kDressUpCategories) {
-    for (int n = 0; n < kItemsPerCategory; ++n) pictures.push_back(thumbnail(row.target.folder, n));
-  }
-  TextureCache::instance().prefetch(pictures);
-  for (int c = 0; c < kCategoryCount; ++c) {
-    int n = 0;
-    for (int page = 0; page < kPageCount; ++page) {
-      for (int slot = 0; slot < kItemsPerPage; ++slot, ++n) {
-        Ptr<Sprite> thumb = Sprite::create(thumbnail(kDressUpCategories[c].target.folder, n));
-        thumb->setName("thumb" + std::to_string(n + 1));
-        thumb->setPosition(kSlotPositions[slot]);
-        thumb->setTag(n);
-        grid->addChild(thumb, 3);
-        itemThumbs[c][page][slot] = thumb.get();
-      }
-    }
-  }
-}
-
 void GamePlaySceneDressUp::entered() {
-  for (int c = 0; c < kCategoryCount; ++c) categoryEnabled[c] = kDressUpCategories[c].girl == 0;
+  grid.enable();
   girlSelectEnabled[0] = true;
 }
 
@@ -151,43 +123,25 @@ bool GamePlaySceneDressUp::touchStage(const Touch& touch, Vec2 point) {
 }
 
 bool GamePlaySceneDressUp::touchGrid(const Touch& touch, Vec2 point) {
-  for (int c = 0; c < kCategoryCount; ++c) {
-    if (!categoryEnabled[c] || !buttonTouched(categoryButtons[c].get(), touch)) continue;
+  if (const int category = grid.categoryAt(touch); category >= 0) {
     playEffect(kClick);
-    currentCategory = c;
-    if (Node* grid = gridNode.get()) grid->setVisible(true);
-    gridFun();
-    if (!desk.isHolding()) desk.offer(c);
+    grid.open(category);
+    if (!desk.isHolding()) desk.offer(category);
     return false;
   }
-  Node* grid = gridNode.get();
-  if (!grid) return true;
-  const bool next = buttonTouched(pageNextButton.get(), touch);
-  if (next || buttonTouched(pagePrevButton.get(), touch)) {
-    currentPage = (currentPage + (next ? 1 : kPageCount - 1)) % kPageCount;
-    gridFun();
-    return false;
-  }
-  if (!grid->isVisible()) return true;
-  for (int page = 0; page < kPageCount; ++page) {
-    for (int slot = 0; slot < kItemsPerPage; ++slot) {
-      if (buttonTouched(itemThumbs[currentCategory][page][slot].get(), touch)) {
-        pick(touch, page * kItemsPerPage + slot, point);
-        return true;
-      }
-    }
-  }
+  if (grid.page(touch)) return false;
+  if (const int item = grid.itemAt(touch); item >= 0) pick(touch, item, point);
   return true;
 }
 
 void GamePlaySceneDressUp::pick(const Touch& touch, int item, Vec2 point) {
-  if (desk.offered() != currentCategory || !desk.hold(touch)) return;
+  if (desk.offered() != grid.category() || !desk.hold(touch)) return;
   chosenItem = item;
   if (Sprite* held = dragItem.get()) {
-    held->setImage(thumbnail(kDressUpCategories[currentCategory].target.folder, item));
+    held->setImage(thumbnail(kDressUpCategories[grid.category()].target.folder, item));
     held->setPosition(point);
   }
-  gridFunOut();
+  grid.close();
 }
 
 void GamePlaySceneDressUp::performCue(const Cue& cue) {
@@ -221,35 +175,11 @@ void GamePlaySceneDressUp::apply(int category, int item) {
   play(girlTimelines[row.girl], "anim", false);
 }
 
-void GamePlaySceneDressUp::gridFun() {
-  gridFunOut();
-  if (Node* grid = gridNode.get()) grid->setVisible(true);
-  for (int slot = 0; slot < kItemsPerPage; ++slot) {
-    if (Sprite* thumb = itemThumbs[currentCategory][currentPage][slot].get()) thumb->setVisible(true);
-  }
-}
-
-void GamePlaySceneDressUp::gridFunOut() {
-  for (auto& category : itemThumbs) {
-    for (auto& page : category) {
-      for (Weak<Sprite>& thumb : page) {
-        if (Sprite* t = thumb.get()) t->setVisible(false);
-      }
-    }
-  }
-  if (Node* grid = gridNode.get()) grid->setVisible(false);
-}
-
 void GamePlaySceneDressUp::switchGirl(int button) {
   playEffect("sounds/DressUpselection.mp3");
   play(girlsTimeline, button == 0 ? "girl1" : "girl2", false);
-  gridFunOut();
-  const int coming = button == 0 ? 1 : 0;
-  for (int c = 0; c < kCategoryCount; ++c) {
-    const bool hers = kDressUpCategories[c].girl == coming;
-    if (Node* b = categoryButtons[c].get()) b->setVisible(hers);
-    categoryEnabled[c] = hers;
-  }
+  grid.close();
+  grid.setGirl(button == 0 ? 1 : 0);
   // Neither button answers until the other girl's has waited its 3 s; a wait
   // left from an earlier switch is dropped.
   girlSelectEnabled[0] = girlSelectEnabled[1] = false;
@@ -261,9 +191,9 @@ void GamePlaySceneDressUp::switchGirl(int button) {
 
 std::vector<Node*> GamePlaySceneDressUp::photoHidden() {
   // Only the stage and the girls: no switch panel, held item, hint or sparkle.
-  std::vector<Node*> hidden = {gridNode.get(), buttonBar.get(), girlSelectButtons[0].get(),
+  std::vector<Node*> hidden = {grid.gridNode(), buttonBar.get(), girlSelectButtons[0].get(),
                                girlSelectButtons[1].get(), dragItem.get(), desk.cast().node("applyParticle")};
-  for (const Weak<Node>& button : categoryButtons) hidden.push_back(button.get());
+  for (int c = 0; c < kCategoryCount; ++c) hidden.push_back(grid.button(c));
   for (std::string_view hint : dressup::kHintRoles) hidden.push_back(desk.cast().node(hint));
   return hidden;
 }

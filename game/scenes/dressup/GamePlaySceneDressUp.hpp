@@ -8,6 +8,7 @@
 #include "engine/timeline/timeline.hpp"
 #include "game/scenes/activity/ActivityScene.hpp"
 #include "game/scenes/dressup/DressUpStages.hpp"
+#include "game/scenes/grid/CategoryGrid.hpp"
 
 namespace game {
 
@@ -29,13 +30,8 @@ class GamePlaySceneDressUp : public ActivityScene {
   GamePlaySceneDressUp() : ActivityScene(dressup::activity()) {}
   std::string_view className() const override { return "GamePlaySceneDressUp"; }
 
-  // The grid shows page currentPage of currentCategory; or nothing, and hides.
-  void gridFun();
-  void gridFunOut();
-
  private:
   bool build(engine::Node* root) override;
-  void buildGrid();
   void entered() override;
   // The switch buttons, then the grid, in that order; the touch handler's answer.
   bool touchStage(const engine::Touch& touch, engine::Vec2 point) override;
@@ -61,14 +57,7 @@ class GamePlaySceneDressUp : public ActivityScene {
   engine::Weak<engine::Node> girlSelectButtons[2];
   bool girlSelectEnabled[2] = {};
 
-  engine::Weak<engine::Node> categoryButtons[dressup::kCategoryCount];
-  bool categoryEnabled[dressup::kCategoryCount] = {};
-  engine::Weak<engine::Node> gridNode;
-  engine::Weak<engine::Node> pageNextButton;
-  engine::Weak<engine::Node> pagePrevButton;
-  engine::Weak<engine::Sprite> itemThumbs[dressup::kCategoryCount][dressup::kPageCount][dressup::kItemsPerPage];
-  int currentCategory = 0;
-  int currentPage = 0;
+  CategoryGrid grid;
 
   engine::Weak<engine::Sprite> dragItem;
   engine::Weak<engine::Sprite> targetParts[dressup::kCategoryCount];

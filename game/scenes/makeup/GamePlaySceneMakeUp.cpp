@@ -84,7 +84,9 @@ void GamePlaySceneMakeUp::addEffects(Node* root) {
 void GamePlaySceneMakeUp::bigBannerClosed() { desk.run(makeup::kLists[makeup::kButtonsIn]); }
 
 void GamePlaySceneMakeUp::performCue(const Cue& cue) {
-  if (cue.id == makeup::kCategoriesOpen) categoriesEnabled = girlButtonEnabled[1] = true;
+  if (cue.id != makeup::kCategoriesOpen) return;
+  kit_.grid().enable();
+  girlButtonEnabled[1] = true;
 }
 
 bool GamePlaySceneMakeUp::touchStage(const Touch& touch, Vec2 point) {
@@ -94,11 +96,11 @@ bool GamePlaySceneMakeUp::touchStage(const Touch& touch, Vec2 point) {
       return false;
     }
   }
-  if (const int category = categoriesEnabled ? kit_.categoryAt(currentGirl, touch) : -1; category >= 0) {
+  if (const int category = kit_.grid().categoryAt(touch); category >= 0) {
     kit_.openCategory(category);
     return false;
   }
-  if (kit_.page(touch)) return false;
+  if (kit_.grid().page(touch)) return false;
   kit_.pickItem(touch, point);
   kit_.pickUpTool(touch, point);
   return true;
@@ -115,9 +117,9 @@ void GamePlaySceneMakeUp::moveStage(const Touch& touch, Vec2 point) {
 
 void GamePlaySceneMakeUp::switchGirl(int girl) {
   playEffect(kClick);
-  currentGirl = girl;
+  kit_.grid().setGirl(girl);
   switching = true;
-  kit_.closeGrid();
+  kit_.grid().close();
   kit_.parkTools();
   for (int h = 0; h < kMakeUpGirls; ++h) {
     if (girlButtonEnabled[h]) continue;
@@ -132,13 +134,13 @@ void GamePlaySceneMakeUp::switchGirl(int girl) {
   play(desk.cast().timeline(girlTimeline(girl)), "GirlComing", false);
   runAction(sequence({delay(2), call([this] {
                         switching = false;
-                        play(desk.cast().timeline(panelTimeline(currentGirl)), "ButtonAni", true);
+                        play(desk.cast().timeline(panelTimeline(kit_.grid().girl())), "ButtonAni", true);
                       })}));
 }
 
 void GamePlaySceneMakeUp::beforePhoto() {
   playEffect("sounds/completion.mp3");
-  kit_.closeGrid();
+  kit_.grid().close();
 }
 
 std::vector<Node*> GamePlaySceneMakeUp::photoHidden() {

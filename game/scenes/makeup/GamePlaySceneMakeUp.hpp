@@ -30,7 +30,7 @@ class GamePlaySceneMakeUp : public ActivityScene {
   GamePlaySceneMakeUp() : ActivityScene(makeup::activity()) {}
   std::string_view className() const override { return "GamePlaySceneMakeUp"; }
 
-  int onStage() const { return currentGirl; }
+  int onStage() const { return kit_.grid().girl(); }
   const MakeUpKit& kit() const { return kit_; }
 
  private:
@@ -50,8 +50,6 @@ class GamePlaySceneMakeUp : public ActivityScene {
   std::array<engine::Weak<engine::Node>, kMakeUpGirls> girlButtons;
   std::array<bool, kMakeUpGirls> girlButtonEnabled = {};
   std::array<engine::Weak<engine::Node>, kMakeUpGirls> toolPanels;
-  bool categoriesEnabled = false;
-  int currentGirl = 0;
   // A girl switch holds touches back for 2 s, apart from any popup.
   bool switching = false;
 };

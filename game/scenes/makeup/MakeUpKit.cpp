@@ -7,7 +7,6 @@
 #include "engine/action/actions.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
-#include "engine/render/texture.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/scenes/stage/RubProgress.hpp"
 #include "game/foundation/Hits.hpp"
@@ -19,8 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kClick = "sounds/selection.mp3";
-constexpr Vec2 kSlots[kItemsPerPage] = {{50, 321}, {50, 213}, {50, 97}};
-constexpr double kThumbScale = 0.9;
 constexpr double kFlightSeconds = 0.7;
 
 // The node at a path of child names ("a/b/c") below root; null, logged, when a link is missing.
@@ -59,6 +56,23 @@ std::string itemPicture(int category, int item, bool small) {
   return "MakeUp/" + std::to_string(category + 1) + (small ? "/Small/" : "/") + std::to_string(item + 1) + ".png";
 }
 
+namespace {
+
+constexpr auto kGridCategories = gridCategoriesOf(kCategories);
+constexpr Vec2 kSlots[kItemsPerPage] = {{50, 321}, {50, 213}, {50, 97}};
+// Each girl brings her own panel of buttons in; a page shown stops the sounds.
+constexpr GridTable kGrid{.nextButton = "girdbtn1",
+                          .prevButton = "girdbtn2",
+                          .slots = kSlots,
+                          .pages = kPageCount,
+                          .thumbScale = 0.9,
+                          .gridZ = 3,
+                          .quietPages = true,
+                          .categories = kGridCategories,
+                          .thumbnail = [](int c, int n) { return itemPicture(c, n, true); }};
+
+}  // namespace
+
 bool MakeUpKit::build(loadAd& layer, Node* root, const std::array<Node*, kMakeUpGirls>& bodies) {
   layer_ = &layer;
   bool complete = true;
@@ -74,7 +88,6 @@ bool MakeUpKit::build(loadAd& layer, Node* root, const std::array<Node*, kMakeUp
 
   for (int c = 0; c < kCategoryCount; ++c) {
     const MakeUpCategory& row = kCategories[c];
-    buttons_[c] = need(findNode(root, row.button));
     Sprite* part = facePart(bodies[row.girl], row.part);
     cast_.add(role("targetParts", c), need(part));
     if (part && row.startsHidden) part->setOpacity(0);
@@ -86,74 +99,23 @@ bool MakeUpKit::build(loadAd& layer, Node* root, const std::array<Node*, kMakeUp
     setOpacity(cast_.node(role("upperLips", g)), 0);
   }
 
-  Node* grid = need(findNode(root, "grid"));
-  grid_ = grid;
-  if (!grid) return false;
-  grid->setLocalZOrder(3);
-  pageNext_ = need(findNode(grid, "girdbtn1"));
-  pagePrev_ = need(findNode(grid, "girdbtn2"));
-  // The thumbnails decode side by side while the grid is built.
-  std::vector<std::string> pictures;
-  for (int c = 0; c < kCategoryCount; ++c) {
-    for (int n = 0; n < kItemsPerCategory; ++n) pictures.push_back(itemPicture(c, n, true));
-  }
-  TextureCache::instance().prefetch(pictures);
-  for (int c = 0; c < kCategoryCount; ++c) {
-    for (int n = 0; n < kItemsPerCategory; ++n) {
-      Ptr<Sprite> thumb = Sprite::create(itemPicture(c, n, true));
-      thumb->setName("thumb" + std::to_string(n + 1));
-      thumb->setPosition(kSlots[n % kItemsPerPage]);
-      thumb->setTag(n);
-      thumb->setScale(kThumbScale);
-      thumbs_[c][n / kItemsPerPage][n % kItemsPerPage] = thumb.get();
-      grid->addChild(thumb, 2);
-    }
-  }
+  complete = grid_.build(root, kGrid, layer) && complete;
   return complete;
 }
 
-int MakeUpKit::categoryAt(int girl, const Touch& touch) const {
-  for (int c = 0; c < kCategoryCount; ++c) {
-    if (kCategories[c].girl == girl && buttonTouched(buttons_[c].get(), touch)) return c;
-  }
-  return -1;
-}
-
 void MakeUpKit::openCategory(int category) {
-  currentCategory_ = category;
-  if (Node* grid = grid_.get()) grid->setVisible(true);
-  gridFun();
+  grid_.open(category);
   layer_->playEffect(kClick);
   parkTools();
-  itemPickArmed_ = true;
-}
-
-bool MakeUpKit::page(const Touch& touch) {
-  int step = 0;
-  if (buttonTouched(pageNext_.get(), touch)) {
-    step = 1;
-  } else if (buttonTouched(pagePrev_.get(), touch)) {
-    step = kPageCount - 1;
-  }
-  if (step == 0) return false;
-  currentPage_ = (currentPage_ + step) % kPageCount;
-  gridFun();
-  return true;
 }
 
 void MakeUpKit::pickItem(const Touch& touch, Vec2 point) {
-  if (!itemPickArmed_) return;
-  for (int p = 0; p < kPageCount; ++p) {
-    for (int s = 0; s < kItemsPerPage; ++s) {
-      if (!buttonTouched(thumbs_[currentCategory_][p][s].get(), touch)) continue;
-      const int item = p * kItemsPerPage + s;
-      itemPickArmed_ = false;
-      prepare(currentCategory_);
-      layer_->playEffect("sounds/MakeUp/" + std::to_string(draw(4)) + ".mp3");
-      updateTexture(currentCategory_, item, point);
-      return;
-    }
-  }
+  const int item = grid_.itemAt(touch);
+  if (item < 0) return;
+  const int category = grid_.category();
+  prepare(category);
+  layer_->playEffect("sounds/MakeUp/" + std::to_string(draw(4)) + ".mp3");
+  updateTexture(category, item, point);
 }
 
 void MakeUpKit::prepare(int category) {
@@ -170,7 +132,7 @@ void MakeUpKit::updateTexture(int category, int item, Vec2 touchPoint) {
   Node* target = targetPart(category);
   if (!target || !target->parent()) return;
   const Vec2 destination = layer_->convertToNodeSpace(target->parent()->convertToWorldSpace(target->position()));
-  gridFunOut();
+  grid_.close();
 
   if (ParticleSystem* trail = effects_.move.get()) {
     trail->resetSystem();
@@ -286,38 +248,10 @@ void MakeUpKit::letGo() {
   held->runAction(sequence({delay(0.25), call([this, held] { pulse(held); })}));
 }
 
-void MakeUpKit::closeGrid() {
-  gridFunOut();
-  itemPickArmed_ = false;
-}
-
 void MakeUpKit::parkTools() {
   for (const ToolPlace& place : kToolPlaces) moveTool(place.node, place.park, 0.25);
   toolReady_.fill(false);
   held_ = -1;
-}
-
-void MakeUpKit::gridFun() {
-  hideThumbs();
-  layer_->stopAllEffect();
-  for (auto& thumb : thumbs_[currentCategory_][currentPage_]) {
-    if (Sprite* sprite = thumb.get()) sprite->setVisible(true);
-  }
-}
-
-void MakeUpKit::gridFunOut() {
-  hideThumbs();
-  if (Node* grid = grid_.get()) grid->setVisible(false);
-}
-
-void MakeUpKit::hideThumbs() {
-  for (auto& category : thumbs_) {
-    for (auto& page : category) {
-      for (auto& thumb : page) {
-        if (Sprite* sprite = thumb.get()) sprite->setVisible(false);
-      }
-    }
-  }
 }
 
 Node* MakeUpKit::targetPart(int category) const { return cast_.node(role("targetParts", category)); }

@@ -8,6 +8,7 @@
 #include "engine/nodes/sprite.hpp"
 #include "engine/scene/node.hpp"
 #include "game/foundation/loadAd.hpp"
+#include "game/scenes/grid/CategoryGrid.hpp"
 #include "game/scenes/makeup/MakeUpCategories.hpp"
 #include "game/scenes/stage/StageCast.hpp"
 
@@ -40,13 +41,12 @@ class MakeUpKit {
   bool build(loadAd& layer, engine::Node* root, const std::array<engine::Node*, kMakeUpGirls>& bodies);
   void setEffects(MakeUpEffects effects) { effects_ = std::move(effects); }
 
-  // The category whose button is shown under the touch, of that girl only; -1 for none.
-  int categoryAt(int girl, const engine::Touch& touch) const;
-  // Shows the category's current page, parks the tools and arms the item pick.
+  // The item grid (CategoryGrid.hpp): its categories are kCategories'.
+  CategoryGrid& grid() { return grid_; }
+  const CategoryGrid& grid() const { return grid_; }
+  // Shows the category's current page and parks the tools.
   void openCategory(int category);
-  // Pages the open grid when one of its paging buttons is touched; whether one was.
-  bool page(const engine::Touch& touch);
-  // Picks the shown thumbnail under the touch, if the pick is armed.
+  // Picks the shown thumbnail under the touch, if the grid is open.
   void pickItem(const engine::Touch& touch, engine::Vec2 point);
   // Takes up the ready tool under point for this touch.
   void pickUpTool(const engine::Touch& touch, engine::Vec2 point);
@@ -57,27 +57,19 @@ class MakeUpKit {
   // Lets the held tool go, whichever touch holds it.
   void letGo();
 
-  // Hides every thumbnail and the grid, and disarms the item pick.
-  void closeGrid();
   // Every tool and pair to its parking place; no tool is ready or held after.
   void parkTools();
-
-  // Shows only the thumbnails of the current page of the current category.
-  void gridFun();
-  // Hides every thumbnail, then the grid.
-  void gridFunOut();
 
   bool isHolding() const { return held_ >= 0; }
   // The face part that category changes.
   engine::Node* targetPart(int category) const;
-  engine::Node* gridNode() const { return grid_.get(); }
+  engine::Node* gridNode() const { return grid_.gridNode(); }
 
  private:
   void prepare(int category);
   void updateTexture(int category, int item, engine::Vec2 touchPoint);
   void arrive(int category, int item, engine::Sprite* flying);
   void complete(int category);
-  void hideThumbs();
   engine::Node* tool(std::string_view name) const;
   // Stops a tool's moves and pulses and gives it back its rest scale.
   static void settle(engine::Node* node);
@@ -87,16 +79,12 @@ class MakeUpKit {
 
   loadAd* layer_ = nullptr;
   MakeUpEffects effects_;
-  engine::Weak<engine::Node> grid_, pageNext_, pagePrev_, zone_;
+  CategoryGrid grid_;
+  engine::Weak<engine::Node> zone_;
   std::array<engine::Weak<engine::Node>, kToolPlaces.size()> tools_;
-  std::array<engine::Weak<engine::Node>, kCategoryCount> buttons_;
   // The face parts and lip layers, under the roles the rub layers name.
   StageCast cast_;
-  engine::Weak<engine::Sprite> thumbs_[kCategoryCount][kPageCount][kItemsPerPage];
 
-  int currentCategory_ = 0;
-  int currentPage_ = 0;
-  bool itemPickArmed_ = false;
   std::array<bool, kCategoryCount> toolReady_ = {};
   // The category whose tool is held, and the touch that holds it.
   int held_ = -1;
