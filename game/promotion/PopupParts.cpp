@@ -1,5 +1,6 @@
 #include "game/promotion/PopupParts.hpp"
 
+#include <cmath>
 #include <fstream>
 
 #include "engine/action/actions.hpp"
@@ -47,12 +48,25 @@ bool hasPngSignature(const std::string& path) {
   return in.read(head, sizeof head) && std::equal(head, head + 8, kSignature);
 }
 
+// Why the picture is not decoded for sprite: it has over twice the pixels
+// that sprite is drawn with, on a side. Empty when it is decoded.
+std::string overDrawnSize(const Sprite& sprite, const std::string& path) {
+  const std::optional<PictureSize> size = pictureSize(path);
+  const double drawnWidth = sprite.contentSize().width * std::abs(sprite.scaleX());
+  const double drawnHeight = sprite.contentSize().height * std::abs(sprite.scaleY());
+  if (!size || drawnWidth <= 0 || drawnHeight <= 0) return {};
+  if (size->width <= 2 * drawnWidth && size->height <= 2 * drawnHeight) return {};
+  return std::to_string(size->width) + " x " + std::to_string(size->height) + " pixels, over twice the " +
+         std::to_string(int(drawnWidth)) + " x " + std::to_string(int(drawnHeight)) + " it is drawn at";
+}
+
 }  // namespace
 
 bool showDownloadedPicture(Sprite* sprite, const std::string& path) {
   if (!sprite || path.empty()) return false;
   std::string error = "not a PNG file";
-  std::optional<Image> image = hasPngSignature(path) ? loadImage(path, &error) : std::nullopt;
+  if (hasPngSignature(path)) error = overDrawnSize(*sprite, path);
+  std::optional<Image> image = error.empty() ? loadImage(path, &error) : std::nullopt;
   if (!image || image->width == 0 || image->height == 0) {
     logInfo("promotion", "picture " + path + " not shown: " + error);
     return false;

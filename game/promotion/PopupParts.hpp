@@ -29,8 +29,9 @@ void setAsideMenu(engine::Menu* menu);
 
 
 // Puts the picture file at path on sprite in place of its own, scaled to the
-// sprite's current size. A file that is missing or not a decodable PNG leaves
-// the sprite as it was, with one log line; returns whether it was shown.
+// sprite's current size. A file that is missing, not a decodable PNG, or over
+// twice the sprite's drawn size on a side (it is never decoded) leaves the
+// sprite as it was, with one log line; returns whether it was shown.
 bool showDownloadedPicture(engine::Sprite* sprite, const std::string& path);
 
 }  // namespace game

@@ -29,6 +29,9 @@ namespace {
 constexpr const char* kLogTag = "Promotion";
 constexpr const char* kRequestTag = "Get Response";
 constexpr double kTimeoutSeconds = 4;
+// All the pictures of one feed together, decoded: 32 MiB. Each is within the
+// per-side cap, but thirteen at that cap would take over a gigabyte.
+constexpr std::uint64_t kFeedPixelBudget = 8 << 20;
 
 const PromotionBatch kBigBanner{"portrait1",
                                 "mobileGameAd.xml",
@@ -93,8 +96,9 @@ Promotion::Promotion() : downloader(std::make_shared<Downloader>()) {
     successCallback(url, path, id);
   };
   downloader->onError = [this](const DownloadError& error) { errorCallback(error); };
-  // A small file can announce a picture too large to decode: it fails as a missing one does.
-  downloader->checkFile = engine::oversizedPicture;
+  // A small file can announce a picture too large to decode, and a feed many
+  // of them: such a file fails as a missing one does.
+  downloader->checkFile = [this](const std::string& path, const std::string& batch) { return overBudget(path, batch); };
 }
 
 std::vector<std::string> Promotion::pictureFiles() {
@@ -201,6 +205,7 @@ void Promotion::downloadImageMoreAppFromUrl(const std::vector<std::string>& urls
 void Promotion::startBatch(const PromotionBatch& batch, const std::vector<std::string>& urls,
                            const std::vector<std::string>& fileNames) {
   if (!downloader) return;
+  feedPixels[std::string(batch.id)] = 0;
   write(keys::laodingImages, true);
   const std::string& folder = FileUtils::instance().writablePath();
   std::vector<DownloadUnit> units;
@@ -217,6 +222,17 @@ void Promotion::startBatch(const PromotionBatch& batch, const std::vector<std::s
   }
   downloader->downloadAsync(std::move(units), std::string(batch.id));
   downloader->setConnectionTimeout(kTimeoutSeconds);
+}
+
+std::string Promotion::overBudget(const std::string& path, const std::string& batch) {
+  if (std::string problem = oversizedPicture(path); !problem.empty()) return problem;
+  // A file that is no picture is left to the popup, which will not show it.
+  const std::optional<PictureSize> size = pictureSize(path);
+  if (!size) return {};
+  std::uint64_t& spent = feedPixels[batch];
+  spent += std::uint64_t(size->width) * size->height;
+  if (spent <= kFeedPixelBudget) return {};
+  return "the feed's pictures hold over " + std::to_string(kFeedPixelBudget) + " pixels in all";
 }
 
 void Promotion::successCallback(const std::string&, const std::string&, const std::string& identifier) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,11 +65,16 @@ class Promotion {
   Promotion();
   void startBatch(const PromotionBatch& batch, const std::vector<std::string>& urls,
                   const std::vector<std::string>& fileNames);
+  // Why a downloaded file of the batch is refused: a picture over the
+  // per-side cap, or one that takes the batch's pictures over their pixel
+  // budget. Empty when it is taken.
+  std::string overBudget(const std::string& path, const std::string& batch);
   // The feed's text, stored under key and read back, or empty when the
   // request failed.
   static std::string storedBody(const engine::HttpResponse& response, const StringKey& key);
 
   std::shared_ptr<engine::Downloader> downloader;
+  std::map<std::string, std::uint64_t> feedPixels;  // by batch, since it started
   std::vector<std::string> bigBannerNames, bigBannerPortraits, bigBannerLandscapes, bigBannerLinks,
       bigBannerShowAds;
   std::vector<std::string> moreAppNames, moreAppImages, moreAppLinks, moreAppShowAds;

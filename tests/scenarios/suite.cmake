@@ -5,7 +5,8 @@ file(GLOB GLIMMORA_SCENARIO_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/
 target_sources(scenario_tests PRIVATE ${GLIMMORA_SCENARIO_SOURCES})
 target_include_directories(scenario_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 # SDL for the window tests, which push the desktop's own events.
-target_link_libraries(scenario_tests PRIVATE glimmora_game glimmora_test_support PkgConfig::SDL2 GTest::gtest GTest::gtest_main)
+target_link_libraries(scenario_tests PRIVATE glimmora_game glimmora_test_support PkgConfig::SDL2 ZLIB::ZLIB GTest::gtest
+                      GTest::gtest_main)
 target_compile_definitions(scenario_tests PRIVATE
   GLIMMORA_ASSET_DIR="${GLIMMORA_ASSET_DIR}"
   GLIMMORA_DOCS_DIR="${PROJECT_SOURCE_DIR}/docs"

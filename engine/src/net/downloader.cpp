@@ -84,7 +84,7 @@ class FileDownload : public net::Transfer {
     std::string problem = net::failureText(result, status, budget_);
     const bool closed = std::fclose(std::exchange(file_, nullptr)) == 0;
     if (problem.empty() && !closed) problem = "cannot write " + temp_;
-    if (problem.empty() && state_->owner->checkFile) problem = state_->owner->checkFile(temp_);
+    if (problem.empty() && state_->owner->checkFile) problem = state_->owner->checkFile(temp_, batch_->id);
     if (problem.empty() && std::rename(temp_.c_str(), unit_.storagePath.c_str()) != 0) {
       problem = "cannot rename into " + unit_.storagePath + ": " + std::strerror(errno);
     }

@@ -8,10 +8,7 @@
 namespace engine {
 namespace {
 
-struct Side {
-  std::uint32_t width = 0;
-  std::uint32_t height = 0;
-};
+using Side = PictureSize;
 
 std::uint32_t bigEndian(const unsigned char* p, int bytes) {
   std::uint32_t value = 0;
@@ -91,6 +88,12 @@ std::string pictureProblem(const std::string& path) {
   }
   if (side.width == 0 || side.height == 0) return "picture without pixels";
   return overLimit(side);
+}
+
+std::optional<PictureSize> pictureSize(const std::string& path) {
+  Side side;
+  if (readHeader(path, side) != Header::Read) return std::nullopt;
+  return side;
 }
 
 std::string oversizedPicture(const std::string& path) {

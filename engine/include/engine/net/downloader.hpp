@@ -50,10 +50,10 @@ class Downloader {
   std::function<void(const DownloadError&)> onError;
   // After each frame in which a file received bytes.
   std::function<void(const DownloadProgress&)> onProgress;
-  // Looks at each file once it has arrived in full, before it is put in place:
-  // a non-empty answer is why the file is refused, and it fails with that
-  // message. Unset, every complete file is taken.
-  std::function<std::string(const std::string& path)> checkFile;
+  // Looks at each file (at path, with its batch identifier) once it has arrived
+  // in full, before it is put in place: a non-empty answer is why the file is
+  // refused, and it fails with that message. Unset, every complete file is taken.
+  std::function<std::string(const std::string& path, const std::string& batchId)> checkFile;
 
   // Seconds allowed to connect; 30 until set.
   void setConnectionTimeout(double seconds);
