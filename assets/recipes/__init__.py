@@ -1,10 +1,10 @@
 """The recipes of every asset, gathered for the build."""
 
-from recipes import (clouds, dressup, furniture, girls, handspa, icon, level_up, loading, makeup, menu, particles,
+from recipes import (album, clouds, dressup, furniture, girls, handspa, icon, level_up, loading, makeup, menu, particles,
                      promo_demo, promotion, selection, sounds, spa)
 
 MODULES = (furniture, girls, loading, particles, promo_demo, promotion, sounds, menu, selection, level_up, clouds, dressup,
-           makeup, handspa, icon, spa)
+           makeup, handspa, icon, spa, album)
 
 
 def all_jobs() -> list:

@@ -15,6 +15,7 @@
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneInput.hpp"
 #include "game/foundation/SceneParts.hpp"
+#include "game/scenes/album/album.hpp"
 
 namespace game {
 
@@ -61,6 +62,8 @@ void GamePlaySceneSelection::onEnter() {
   moveParticle = addFingerTrail(*this);
   homeButton = addSprite(*this, {"home.png", "homeButton", {530, 45}, 1});
   if (showsPromotion()) moreGamesButton = addSprite(*this, {"moregame.png", "moreGamesButton", {440, 45}, 1});
+  // In the row, where more games would be without one.
+  albumButton = addSprite(*this, {"album.png", "albumButton", {moreGamesButton ? 370.0 : 440.0, 45}, 1});
   loadAd::onEnter();
 }
 
@@ -78,6 +81,10 @@ bool GamePlaySceneSelection::touchBegan(const Touch& touch) {
     trail->resetSystem();
   }
   if (isInside(moreGamesButton.get(), touch)) openMoreGames();
+  if (isInside(albumButton.get(), touch)) {
+    openAlbum();
+    return true;
+  }
   if (isInside(homeButton.get(), touch)) {
     leaveScene(*this, nullptr);
     runScene(MainMenu::createScene());
@@ -104,6 +111,11 @@ void GamePlaySceneSelection::touchEnded(const Touch&) {
 
 void GamePlaySceneSelection::openMoreGames() {
   openMoreApps(*this, [this] { moreappCheck(); });
+}
+
+void GamePlaySceneSelection::openAlbum() {
+  playEffect("sounds/selection.mp3");
+  if (Ptr<album> popup = album::createAlbum(nullptr, this)) addChild(popup, 20);
 }
 
 void GamePlaySceneSelection::loadBigBanner() { popups.waitFor(*this, keys::BigBannerCross); }

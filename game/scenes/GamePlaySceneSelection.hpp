@@ -13,10 +13,11 @@ namespace game {
 
 // The activity selection scene: four cards (face spa, hand and foot spa,
 // make-up, dress-up) that come in during an 8 s introduction and then run their
-// activity when tapped; a home button back to the main menu and a more-games
-// button that opens the more-apps gallery. On entry it puts up the interstitial
-// loading screen, the big banner and the exit dialog; no touch counts until the
-// big banner has been closed, nor while the gallery is open.
+// activity when tapped; a home button back to the main menu, a more-games
+// button that opens the more-apps gallery and an album button that opens the
+// album of the photos taken. On entry it puts up the interstitial loading
+// screen, the big banner and the exit dialog; no touch counts until the big
+// banner has been closed, nor while the gallery is open.
 class GamePlaySceneSelection : public loadAd {
  public:
   static constexpr int kCards = 4;
@@ -40,6 +41,8 @@ class GamePlaySceneSelection : public loadAd {
   void touchMoved(const engine::Touch& touch);
   void touchEnded(const engine::Touch& touch);
   void openMoreGames();
+  // The album of the photos taken; it takes every touch until it is closed.
+  void openAlbum();
 
   // Nodes belong to the layer's node tree; timelines to the nodes they run on.
   // Card i runs activity number i + 1.
@@ -49,6 +52,7 @@ class GamePlaySceneSelection : public loadAd {
   engine::Weak<engine::ParticleSystem> moveParticle;
   engine::Weak<engine::Sprite> homeButton;
   engine::Weak<engine::Sprite> moreGamesButton;
+  engine::Weak<engine::Sprite> albumButton;
   StepPlayer steps;
 };
 

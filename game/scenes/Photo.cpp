@@ -11,6 +11,7 @@
 #include "game/promotion/PopupParts.hpp"
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneInput.hpp"
+#include "game/scenes/album/PhotoAlbum.hpp"
 
 namespace game {
 
@@ -133,7 +134,10 @@ void takePhoto(loadAd& scene, const std::vector<PhotoHidden>& hidden, std::funct
         }
         layer->showSoundBtn();
         confirmPhoto(*layer, ok, path);
-        if (ok) SendMessageWithParams("savePhoto", nullptr);
+        if (ok) {
+          photoAlbum::keep(path);
+          SendMessageWithParams("savePhoto", nullptr);
+        }
         if (onScreenShot) onScreenShot(ok);
       },
       kPhotoFile);

@@ -24,8 +24,8 @@ struct PhotoHidden {
 // Scene touch is off from the call until the capture has been written (or has
 // failed), on the frame after the next drawn one. Then the nodes and the sound
 // button come back, touch is on again (unless the exit panel has come up
-// meanwhile), and "savePhoto" goes to the host side if
-// the picture was written; onScreenShot, if given, runs last with the outcome.
+// meanwhile), and if the picture was written the album keeps a copy of it
+// and "savePhoto" goes to the host side; onScreenShot, if given, runs last with the outcome.
 // Nothing runs once scene is gone.
 void takePhoto(loadAd& scene, const std::vector<PhotoHidden>& hidden,
                std::function<void(bool succeeded)> onScreenShot = {});

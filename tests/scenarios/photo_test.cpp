@@ -19,6 +19,7 @@
 #include "game/promotion/PopupParts.hpp"
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/foundation/SceneParts.hpp"
+#include "game/scenes/album/PhotoAlbum.hpp"
 #include "in_process.hpp"
 #include "script_lines.hpp"
 
@@ -132,6 +133,11 @@ TEST_F(PhotoTest, TwoPhotosInARowLeaveTheSecondWithoutTheButtons) {
   std::size_t pngs = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dataDir())) pngs += entry.path().extension() == ".png";
   EXPECT_EQ(pngs, 1u);
+  // The album keeps both, the newest first.
+  const std::vector<std::string> album = game::photoAlbum::photos();
+  ASSERT_EQ(album.size(), 2u);
+  EXPECT_TRUE(sameAt(picture(album[0]), second, {20, 620}));
+  EXPECT_TRUE(sameAt(picture(album[1]), picture(assets + "/" + kFirstLook), {20, 620}));
 
   CameraStandIn* scene = cameraScene();
   EXPECT_TRUE(scene->camera->isVisible());
@@ -148,6 +154,7 @@ TEST_F(PhotoTest, AFailedCaptureSendsNothingAndGivesEverythingBack) {
   ASSERT_EQ(trace.all("capture").size(), 1u) << trace.dump();
   EXPECT_FALSE(trace.all("capture").front()->boolean("ok"));
   EXPECT_EQ(photosSent(), 0u);
+  EXPECT_TRUE(game::photoAlbum::photos().empty());
   EXPECT_TRUE(gateShutAroundCaptures(trace, 1));
   CameraStandIn* scene = cameraScene();
   EXPECT_TRUE(scene->camera->isVisible());

@@ -1,5 +1,6 @@
 #include "engine/files/file_utils.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -52,6 +53,37 @@ std::optional<std::string> FileUtils::readFile(std::string_view name) const {
   contents << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return contents.str();
+}
+
+std::vector<std::string> FileUtils::filesIn(const std::string& dir) const {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (isFile(it->path())) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool FileUtils::copyFile(const std::string& from, const std::string& to, std::string* error) const {
+  const fs::path target{to};
+  fs::path temporary = target;
+  temporary += ".part";
+  std::error_code ec;
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  if (!ec) fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(temporary, target, ec);
+  if (!ec) return true;
+  std::error_code ignored;
+  fs::remove(temporary, ignored);
+  if (error) *error = ec.message();
+  return false;
+}
+
+bool FileUtils::removeFile(const std::string& path) const {
+  std::error_code ec;
+  fs::remove(path, ec);
+  return !ec && !fs::exists(path, ec);
 }
 
 void FileUtils::reset() {

@@ -29,6 +29,17 @@ class FileUtils {
   // Whole contents of a named file; nullopt when it is missing or unreadable.
   std::optional<std::string> readFile(std::string_view name) const;
 
+  // Files the game keeps in a directory of its own (a full path): the names of
+  // the regular files directly in it, in ascending order; empty when dir is
+  // missing or cannot be read.
+  std::vector<std::string> filesIn(const std::string& dir) const;
+  // Copies from into to through a temporary file beside it, so to is either
+  // whole or as it was; to's directory is created. False, with the reason in
+  // error, when it cannot.
+  bool copyFile(const std::string& from, const std::string& to, std::string* error = nullptr) const;
+  // Whether path is gone afterwards (a missing file counts as removed).
+  bool removeFile(const std::string& path) const;
+
   // Forgets the asset root, search paths and writable path.
   void reset();
 
