@@ -8,6 +8,7 @@
 #include "engine/automation/frame_runner.hpp"
 #include "engine/automation/host_messages.hpp"
 #include "engine/automation/script.hpp"
+#include "engine/base/random.hpp"
 #include "engine/base/trace.hpp"
 #include "engine/files/file_utils.hpp"
 #include "engine/jni/jni_helper.hpp"
@@ -74,6 +75,8 @@ bool InProcessGame::haveAssets() {
 
 void InProcessGame::SetUp() {
   engine::Director::instance().reset();
+  // Each game draws the sequence that a fresh process draws, whatever ran before it.
+  engine::Random48::shared() = engine::Random48{};
   game::NDKHelper::selectorList.clear();
   auto& files = engine::FileUtils::instance();
   files.setAssetRoot(GLIMMORA_ASSET_DIR);
