@@ -21,6 +21,7 @@ from recipes.clouds import clouds_node
 from recipes.contact_sheet import figure_svg, place
 from recipes.girls import face as f
 from recipes.girls import rigs
+from recipes.girls.full import FACE_W, K as FIGURE_SCALE
 from recipes.girls.head import BOX, W as LINE
 from recipes.girls.style import GIRL1, GIRL2, GIRLS
 from recipes.menu import pop_in
@@ -85,8 +86,8 @@ def glitter(points, colour="white", r=2.2) -> list[str]:
     return [star(x, y, r * 1.8, 4, 0.4, fill=colour, stroke=None) for x, y in points]
 
 
-def lips_lower(g, colour, finish) -> list[str]:
-    out = f.lower_lip(g, LINE, colour)
+def lips_lower(g, colour, finish, w=LINE) -> list[str]:
+    out = f.lower_lip(g, w, colour)
     if finish == 1:
         out += glitter(((206, 306), (220, 312), (234, 305), (214, 300), (228, 299)))
     elif finish == 2:
@@ -94,8 +95,8 @@ def lips_lower(g, colour, finish) -> list[str]:
     return out
 
 
-def lips_upper(g, colour, finish) -> list[str]:
-    out = f.upper_lip(g, LINE, colour)
+def lips_upper(g, colour, finish, w=LINE) -> list[str]:
+    out = f.upper_lip(g, w, colour)
     if finish == 1:
         out += glitter(((204, 288), (236, 288)))
     elif finish == 2:
@@ -103,8 +104,8 @@ def lips_upper(g, colour, finish) -> list[str]:
     return out
 
 
-def eye_shade(g, colour, style) -> list[str]:
-    out = f.eye_shade(g, LINE, colour)
+def eye_shade(g, colour, style, w=LINE) -> list[str]:
+    out = f.eye_shade(g, w, colour)
     for x, y in f.EYES:
         if style == 1:   # a lighter band over the lid
             out.append(path(f"M{x - 28},{y - 30} Q{x},{y - f.EYE_RY - 30} {x + 28},{y - 30} "
@@ -114,42 +115,42 @@ def eye_shade(g, colour, style) -> list[str]:
     return out
 
 
-def lashes(g, colour, style) -> list[str]:
-    out = f.lashes(g, LINE, colour)
+def lashes(g, colour, style, w=LINE) -> list[str]:
+    out = f.lashes(g, w, colour)
     for (x, y), side in zip(f.EYES, (-1, 1)):
         top = y - f.EYE_RY
         if style >= 1:   # long: strands over the whole lid
             for k in (-18, -6, 6, 18):
-                out.append(path(f"M{x + k},{top + 2} l{k * 0.25},-14", fill=None, stroke=colour, width=LINE))
+                out.append(path(f"M{x + k},{top + 2} l{k * 0.25},-14", fill=None, stroke=colour, width=w))
         if style == 2:   # dramatic: a second, thicker row
             out.append(path(f"M{x - 30},{y - 14} Q{x},{top - 14} {x + 30},{y - 14}", fill=None,
-                            stroke=colour, width=LINE * 1.8))
+                            stroke=colour, width=w * 1.8))
     return out
 
 
-def liner(g, colour, style) -> list[str]:
+def liner(g, colour, style, w=LINE) -> list[str]:
     if style == 2:   # dotted along the lid
         out = []
         for x, y in f.EYES:
             out += [circle(x + dx, y - f.EYE_RY - 2 + abs(dx) * 0.35, 3.4, fill=colour, stroke=None)
                     for dx in range(-28, 29, 8)]
         return out
-    out = f.liner(g, LINE, colour)
+    out = f.liner(g, w, colour)
     for (x, y), side in zip(f.EYES, (-1, 1)):
         if style == 1:   # a long wing
             out.append(path(f"M{x + side * f.EYE_RX},{y - 4} l{side * 26},{-22}", fill=None, stroke=colour,
-                            width=LINE * 2.2))
+                            width=w * 2.2))
         elif style == 3:   # a double line
             out.append(path(f"M{x - f.EYE_RX + 4},{y - 12} Q{x},{y - f.EYE_RY - 18} {x + f.EYE_RX - 4},{y - 12}",
-                            fill=None, stroke=lighter(colour, 0.4), width=LINE * 1.2))
+                            fill=None, stroke=lighter(colour, 0.4), width=w * 1.2))
     return out
 
 
-def lens(g, colour, style) -> list[str]:
+def lens(g, colour, style, w=LINE) -> list[str]:
     out = []
     for x, y in f.EYES:
         cy = y + 6
-        out.append(circle(x, cy, 24, fill=colour, width=LINE * 0.6))
+        out.append(circle(x, cy, 24, fill=colour, width=w * 0.6))
         if style == 3:   # a ring of a second colour
             out.append(circle(x, cy, 17, fill=lighter(colour, 0.45), stroke=None))
         pupil = darker(colour, 0.6)
@@ -163,7 +164,7 @@ def lens(g, colour, style) -> list[str]:
     return out
 
 
-def blush(g, colour, style) -> list[str]:
+def blush(g, colour, style, w=LINE) -> list[str]:
     out = []
     for x in (140, 300):
         out.append(ellipse(x, 274, 30, 17, fill=colour, stroke=None, opacity=0.6))
@@ -177,9 +178,10 @@ def blush(g, colour, style) -> list[str]:
     return out
 
 
-def sticker_shape(shape: str, colour: str, cx: float = 312, cy: float = 239, s: float = 17) -> list[str]:
+def sticker_shape(shape: str, colour: str, cx: float = 312, cy: float = 239, s: float = 17,
+                  outline: float = LINE) -> list[str]:
     """A small face sticker, about 2s across, centred on (cx, cy)."""
-    w = LINE * 0.7
+    w = outline * 0.7
     if shape == "heart":
         return [heart(cx, cy, s * 1.9, fill=colour, width=w), shine(cx - s * 0.4, cy - s * 0.35, s * 0.22)]
     if shape == "star":
@@ -226,8 +228,8 @@ def sticker_shape(shape: str, colour: str, cx: float = 312, cy: float = 239, s: 
                                                                          stroke=None)]
 
 
-def sticker(g, colour, shape) -> list[str]:
-    return sticker_shape(shape, colour)
+def sticker(g, colour, shape, w=LINE) -> list[str]:
+    return sticker_shape(shape, colour, outline=w)
 
 
 @dataclass(frozen=True)
@@ -288,6 +290,28 @@ def upper_lip_picture(c: int, n: int) -> Svg:
     return Svg(round(w), round(h), (x, y, w, h)).add(*lips_upper(cat.girl, colour, style))
 
 
+# The full figure (dress-up, level-complete popup) wears the same items, drawn
+# smaller by the same functions, with the thinner lines of its own face.
+FIGURE_LINE = FACE_W * 0.7
+
+
+def on_figure(box, fragments) -> Svg:
+    x, y, w, h = box
+    return Svg(round(FIGURE_SCALE * w), round(FIGURE_SCALE * h), (x, y, w, h)).add(*fragments)
+
+
+def figure_pictures(c: int, n: int) -> list[Picture]:
+    """Item n of category c for the full figure: "MakeUp/3/Figure/5.png", and the upper lip of a lip colour."""
+    cat = CATEGORIES[c]
+    colour, style = item(c, n)
+    out = [Picture(f"MakeUp/{c + 1}/Figure/{n + 1}.png",
+                   on_figure(BOX[cat.part], cat.draw(cat.girl, colour, style, FIGURE_LINE)))]
+    if c in LIP_CATEGORIES:
+        out.append(Picture(f"{LIP_CATEGORIES[c]}Figure/{n + 1}.png",
+                           on_figure(BOX["lips1"], lips_upper(cat.girl, colour, style, FIGURE_LINE))))
+    return out
+
+
 def under(cat: Category) -> list[str]:
     g, out = cat.girl, []
     if "skin" in cat.under:
@@ -323,6 +347,7 @@ def item_jobs() -> list:
             out.append(Picture(f"{folder}Small/{n + 1}.png", thumbnail(c, n)))
             if c in LIP_CATEGORIES:
                 out.append(Picture(f"{LIP_CATEGORIES[c]}{n + 1}.png", upper_lip_picture(c, n)))
+            out += figure_pictures(c, n)
     return out
 
 

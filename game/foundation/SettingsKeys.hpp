@@ -101,6 +101,12 @@ inline const BoolKey bannerAllowed{"bannerAllowed", false};
 inline const IntKey handOnScene{"handOnScene", 0};
 inline const IntKey HandPointerPosition{"HandPointerPosition", 0};
 
+// The look that lasts, kept across runs: the item (1 to 12) that each
+// make-up and each dress-up category (1 to 8, as their buttons count) last
+// put on its girl; 0 while she has none of it.
+inline IntKey lookItem(int category) { return {"lookItem" + std::to_string(category), 0}; }
+inline IntKey outfitItem(int category) { return {"outfitItem" + std::to_string(category), 0}; }
+
 }  // namespace keys
 
 // Typed access; a reader that needs another default passes it.

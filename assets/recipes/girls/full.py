@@ -148,6 +148,12 @@ def full_rig(g: Girl) -> Rig:
         rig.part("earRing", "hairBone", (66, 128, 168, 28), earrings(), 2, visible=False)
 
     add_face(rig, g, "faceBone", "faceBone", "faceBone", "faceBone", "hairBone", face_box, FACE_W, in_figure)
+    # The make-up she keeps from the make-up scene, transparent until she wears it.
+    for name, drawing, z in (("eyeShade", f.eye_shade(g, FACE_W), 3), ("liner", f.liner(g, FACE_W), 3),
+                             ("lips", f.lower_lip(g, FACE_W, PALETTE["pink_deep"]), 4),
+                             ("lips1", f.upper_lip(g, FACE_W, PALETTE["pink_deep"]), 4),
+                             ("blushOn", f.blush(g, FACE_W), 5), ("sticker", f.sticker(g, FACE_W), 6)):
+        rig.part(name, "faceBone", face_box(BOX[name]), in_figure(drawing), z, opacity=0)
     rig.part("lashes", "faceBone", face_box(BOX["lashes"]), in_figure(f.lashes(g, FACE_W * 0.7)), 3)
     rig.part("mouth", "faceBone", (130, 150, 40, 24), in_figure(mouth(g, False)), 3)
     rig.part("mouthOpen", "faceBone", (130, 150, 40, 28), in_figure(mouth(g, True)), 3, visible=False)

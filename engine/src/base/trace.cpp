@@ -132,6 +132,9 @@ void log(std::string_view tag, std::string_view text) {
 void texture(std::string_view node, std::string_view file) {
   Line("texture").str("node", node).str("file", file);
 }
+void look(int girl, int category, int item) {
+  Line("look").integer("girl", girl).integer("category", category).integer("item", item);
+}
 void exit(int status) { Line("exit").integer("status", status); }
 
 }  // namespace engine::trace

@@ -10,6 +10,7 @@
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/foundation/SceneParts.hpp"
 #include "game/foundation/Hits.hpp"
+#include "game/scenes/look/GirlLook.hpp"
 
 namespace game {
 
@@ -107,6 +108,10 @@ bool GamePlaySceneDressUp::build(Node* root) {
       extraParts[c][k] = nodeAs<Sprite>(part(girl, row.extras[k].chain));
     }
   }
+  for (int g = 0; g < 2; ++g) look::wearMakeUp(g, girlNodes[g].get());
+  for (int c = 0; c < kCategoryCount; ++c) {
+    if (const int item = look::keptOutfit(c); item >= 0) dress(c, item);
+  }
   return true;
 }
 
@@ -161,6 +166,12 @@ void GamePlaySceneDressUp::performCue(const Cue& cue) {
 }
 
 void GamePlaySceneDressUp::apply(int category, int item) {
+  dress(category, item);
+  look::keepOutfit(category, item);
+  play(girlTimelines[kDressUpCategories[category].girl], "anim", false);
+}
+
+void GamePlaySceneDressUp::dress(int category, int item) {
   const DressUpCategory& row = kDressUpCategories[category];
   if (Sprite* part = targetParts[category].get()) {
     part->setImage(picture(row.target.folder, item));
@@ -172,7 +183,6 @@ void GamePlaySceneDressUp::apply(int category, int item) {
       part->setVisible(true);
     }
   }
-  play(girlTimelines[row.girl], "anim", false);
 }
 
 void GamePlaySceneDressUp::switchGirl(int button) {

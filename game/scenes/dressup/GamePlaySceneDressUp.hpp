@@ -44,8 +44,10 @@ class GamePlaySceneDressUp : public ActivityScene {
   // held or still flying.
   void pick(const engine::Touch& touch, int item, engine::Vec2 point);
   void performCue(const Cue& cue) override;
-  // Gives the category's parts item's pictures and plays the girl's hop.
+  // Dresses her in item, keeps it for her next visit and plays her hop.
   void apply(int category, int item);
+  // Gives the category's parts item's pictures.
+  void dress(int category, int item);
 
   // Nodes belong to the layer's node tree; timelines to the nodes they run on.
   engine::Weak<engine::Node> buttonBar;

@@ -8,6 +8,7 @@
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
 #include "engine/timeline/scene_loader.hpp"
+#include "game/scenes/look/GirlLook.hpp"
 #include "game/scenes/stage/RubProgress.hpp"
 #include "game/foundation/Hits.hpp"
 
@@ -99,6 +100,8 @@ bool MakeUpKit::build(loadAd& layer, Node* root, const std::array<Node*, kMakeUp
     setOpacity(cast_.node(role("upperLips", g)), 0);
   }
 
+  for (int c = 0; c < kCategoryCount; ++c) wearKept(c);
+
   complete = grid_.build(root, kGrid, layer) && complete;
   return complete;
 }
@@ -154,18 +157,37 @@ void MakeUpKit::updateTexture(int category, int item, Vec2 touchPoint) {
 // category and item are the pick's, whatever has been opened or picked since.
 void MakeUpKit::arrive(int category, int item, Sprite* flying) {
   const MakeUpCategory& row = kCategories[category];
-  if (auto* target = nodeAs<Sprite>(targetPart(category))) {
-    target->setImage(itemPicture(category, item));
-    target->setVisible(true);
-  }
+  showItem(category, item);
+  if (row.tool.empty()) look::keep(category, item);
   layer_->playEffect("sounds/DressUpselection.mp3");
   flying->removeFromParent();
   playExpression();
   if (ParticleSystem* stars = effects_.dressStar.get()) stars->resetSystem();
+}
+
+void MakeUpKit::showItem(int category, int item) {
+  const MakeUpCategory& row = kCategories[category];
+  landed_[category] = item;
+  if (auto* target = nodeAs<Sprite>(targetPart(category))) {
+    target->setImage(itemPicture(category, item));
+    target->setVisible(true);
+  }
   if (row.upperLipFolder.empty()) return;
   if (auto* upper = nodeAs<Sprite>(cast_.node(role("upperLips", row.girl)))) {
     upper->setImage(std::string(row.upperLipFolder) + std::to_string(item + 1) + ".png");
   }
+}
+
+void MakeUpKit::wearKept(int category) {
+  const int item = look::keptItem(category);
+  if (item < 0) return;
+  showItem(category, item);
+  // As a finished rub leaves them.
+  for (const LayerStep& layer : kCategories[category].rub.layers) {
+    setOpacity(cast_.node(layer.node), layer.step > 0 ? 255 : 0);
+  }
+  if (kCategories[category].tool.empty()) setOpacity(targetPart(category), 255);
+  look::traceWorn(category, item);
 }
 
 void MakeUpKit::pickUpTool(const Touch& touch, Vec2 point) {
@@ -205,6 +227,7 @@ void MakeUpKit::rub(const Touch& touch, Vec2 point) {
 
 void MakeUpKit::complete(int category) {
   const MakeUpCategory& row = kCategories[category];
+  if (landed_[category] >= 0) look::keep(category, landed_[category]);
   layer_->stopAllEffect();
   rubSoundOn_ = false;
   if (ParticleSystem* stars = effects_.star.get()) stars->stopSystem();

@@ -66,9 +66,13 @@ class MakeUpKit {
   engine::Node* gridNode() const { return grid_.gridNode(); }
 
  private:
+  // The girl wears what the category last put on her, as it was left.
+  void wearKept(int category);
   void prepare(int category);
   void updateTexture(int category, int item, engine::Vec2 touchPoint);
   void arrive(int category, int item, engine::Sprite* flying);
+  // The category's part (and upper lip) takes item's picture.
+  void showItem(int category, int item);
   void complete(int category);
   engine::Node* tool(std::string_view name) const;
   // Stops a tool's moves and pulses and gives it back its rest scale.
@@ -86,6 +90,8 @@ class MakeUpKit {
   StageCast cast_;
 
   std::array<bool, kCategoryCount> toolReady_ = {};
+  // The item last landed on each category's part; -1 for none.
+  std::array<int, kCategoryCount> landed_ = {-1, -1, -1, -1, -1, -1, -1, -1};
   // The category whose tool is held, and the touch that holds it.
   int held_ = -1;
   int heldTouch_ = 0;

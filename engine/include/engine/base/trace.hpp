@@ -39,6 +39,8 @@ void capture(bool ok, std::string_view path);
 void log(std::string_view tag, std::string_view text);
 // Code gave an existing sprite another picture; file as the code named it.
 void texture(std::string_view node, std::string_view file);
+// A scene put a make-up item on a girl; all three count from 1.
+void look(int girl, int category, int item);
 void exit(int status);
 
 }  // namespace engine::trace

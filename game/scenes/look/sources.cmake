@@ -1,0 +1,2 @@
+target_sources(glimmora_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/GirlLook.cpp)
