@@ -17,8 +17,9 @@
 namespace game::dressup {
 
 // Cues that only the scene performs: kApply gives category arg's parts the
-// picked item's pictures; the gate cues shut and reopen the scene's touches.
-enum DressUpCue : int { kApply = 1, kShutGate, kOpenGate };
+// picked item's pictures; the gate cues shut and reopen the scene's touches;
+// kSwitchReady lets girl arg's switch button answer.
+enum DressUpCue : int { kApply = 1, kShutGate, kOpenGate, kSwitchReady };
 
 inline constexpr engine::Vec2 kDragRest{820, 300};
 inline constexpr double kFlightSeconds = 0.4;
@@ -60,11 +61,20 @@ inline constexpr std::array<StageRow, kCategoryCount> kDressUpStages =
 inline constexpr Step kOpening[] = {Wait{0.5}, Play{"sceneTimeline", "btnIn"}, Wait{2},
                                     Play{"sceneTimeline", "blink", true}};
 
+// A switch button answers 3 s after the other one was used (list g: girl g's button).
+inline constexpr double kSwitchSeconds = 3;
+template <int Girl>
+struct SwitchReady {
+  static constexpr Step steps[] = {Wait{kSwitchSeconds}, Cue{kSwitchReady, Girl}};
+};
+inline constexpr Steps kSwitchLists[] = {SwitchReady<0>::steps, SwitchReady<1>::steps};
+
 inline constexpr StageTable kDressUpTable{.rows = kDressUpStages,
                                           .rules = {.pickSound = "sounds/selection.mp3",
                                                     .returnSeconds = kReturnSeconds,
                                                     .settleSeconds = kReturnSeconds,
                                                     .dropAtTouch = true},
-                                          .opening = kOpening};
+                                          .opening = kOpening,
+                                          .lists = kSwitchLists};
 
 }  // namespace game::dressup

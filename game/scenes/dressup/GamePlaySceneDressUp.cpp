@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/action/actions.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/foundation/SettingsKeys.hpp"
@@ -20,7 +19,6 @@ using namespace dressup;
 namespace {
 
 constexpr const char* kClick = "sounds/selection.mp3";
-constexpr double kSwitchSeconds = 3;
 constexpr int kSwitchTag = 0xD5E1;
 
 std::string picture(std::string_view folder, int item) {
@@ -160,6 +158,9 @@ void GamePlaySceneDressUp::performCue(const Cue& cue) {
     case dressup::kOpenGate:
       reopenSceneTouch(*this);
       break;
+    case dressup::kSwitchReady:
+      girlSelectEnabled[cue.arg] = true;
+      break;
     default:
       break;
   }
@@ -195,8 +196,7 @@ void GamePlaySceneDressUp::switchGirl(int button) {
   girlSelectEnabled[0] = girlSelectEnabled[1] = false;
   stopActionByTag(kSwitchTag);
   const int other = 1 - button;
-  Action* wait = runAction(sequence({delay(kSwitchSeconds), call([this, other] { girlSelectEnabled[other] = true; })}));
-  if (wait) wait->setTag(kSwitchTag);
+  desk.run(kSwitchLists[other], kSwitchTag);
 }
 
 std::vector<Node*> GamePlaySceneDressUp::photoHidden() {

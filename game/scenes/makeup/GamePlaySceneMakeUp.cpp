@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/action/actions.hpp"
 #include "engine/base/random.hpp"
 #include "engine/nodes/particle_system.hpp"
 #include "engine/timeline/scene_loader.hpp"
@@ -84,9 +83,12 @@ void GamePlaySceneMakeUp::addEffects(Node* root) {
 void GamePlaySceneMakeUp::bigBannerClosed() { desk.run(makeup::kLists[makeup::kButtonsIn]); }
 
 void GamePlaySceneMakeUp::performCue(const Cue& cue) {
-  if (cue.id != makeup::kCategoriesOpen) return;
-  kit_.grid().enable();
-  girlButtonEnabled[1] = true;
+  if (cue.id == makeup::kSwitched) {
+    switching = false;
+  } else if (cue.id == makeup::kCategoriesOpen) {
+    kit_.grid().enable();
+    girlButtonEnabled[1] = true;
+  }
 }
 
 bool GamePlaySceneMakeUp::touchStage(const Touch& touch, Vec2 point) {
@@ -132,10 +134,7 @@ void GamePlaySceneMakeUp::switchGirl(int girl) {
   girlButtonEnabled[girl] = false;
   play(desk.cast().timeline(panelTimeline(girl)), "BUttonComing", false);
   play(desk.cast().timeline(girlTimeline(girl)), "GirlComing", false);
-  runAction(sequence({delay(2), call([this] {
-                        switching = false;
-                        play(desk.cast().timeline(panelTimeline(kit_.grid().girl())), "ButtonAni", true);
-                      })}));
+  desk.run(makeup::kLists[girl == 0 ? makeup::kSwitchedTo0 : makeup::kSwitchedTo1]);
 }
 
 void GamePlaySceneMakeUp::beforePhoto() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <iterator>
+#include <string_view>
+
 #include "game/scenes/stage/StageTable.hpp"
 
 // The make-up's table, read by the shared StageDesk.
@@ -11,12 +14,16 @@ enum List : int {
   kFaces,
   // Once the big banner is closed: the buttons come in and blink.
   kButtonsIn,
+  // 2 s after a switch to girl 0 or 1: touches count again and her panel's buttons bob.
+  kSwitchedTo0,
+  kSwitchedTo1,
   kListCount,
 };
 
 // What only the scene performs: kCategoriesOpen lets the first girl's category
-// buttons and the switch to the second girl answer.
-enum MakeUpCue : int { kCategoriesOpen = 1 };
+// buttons and the switch to the second girl answer; kSwitched ends a switch's
+// hold on touches.
+enum MakeUpCue : int { kCategoriesOpen = 1, kSwitched };
 
 inline constexpr Step kFaceSteps[] = {Loop{},
                                       Play{"girlCharTimelines[0]", "ani1"},
@@ -38,7 +45,12 @@ inline constexpr Step kOpening[] = {Run{kFaces},
                                     Wait{1.5},
                                     Play{"panelTimelines[0]", "ButtonAni", true},
                                     Cue{kCategoriesOpen}};
-inline constexpr Steps kLists[] = {kFaceSteps, kButtonsInSteps};
+template <int Girl>
+struct Switched {
+  static constexpr std::string_view kPanels[] = {"panelTimelines[0]", "panelTimelines[1]"};
+  static constexpr Step steps[] = {Wait{2}, Cue{kSwitched}, Play{kPanels[Girl], "ButtonAni", true}};
+};
+inline constexpr Steps kLists[] = {kFaceSteps, kButtonsInSteps, Switched<0>::steps, Switched<1>::steps};
 static_assert(std::size(kLists) == kListCount);
 
 inline constexpr StageTable kMakeUpTable{.opening = kOpening, .lists = kLists};

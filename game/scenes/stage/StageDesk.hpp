@@ -82,6 +82,8 @@ class StageDesk {
 
   // Performs steps as rows' steps are performed, for a scene's own lists.
   void run(Steps steps) { player_.run(steps); }
+  // The same under the runner's action tag, which the scene may stop (a wait it replaces).
+  void run(Steps steps, int tag) { player_.run(steps, tag); }
   void unblock() { blocked_ = false; }
   // No touch is taken and no step performed any more; a held tool stays where
   // it is.
