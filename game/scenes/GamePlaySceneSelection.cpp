@@ -15,7 +15,9 @@
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/SceneInput.hpp"
 #include "game/foundation/SceneParts.hpp"
+#include "game/promotion/ParentGate.hpp"
 #include "game/scenes/album/album.hpp"
+#include "game/scenes/look/GirlLook.hpp"
 
 namespace game {
 
@@ -63,6 +65,7 @@ void GamePlaySceneSelection::onEnter() {
   homeButton = addSprite(*this, {"home.png", "homeButton", {530, 45}, 1});
   if (showsPromotion()) moreGamesButton = addSprite(*this, {"moregame.png", "moreGamesButton", {440, 45}, 1});
   // In the row, where more games would be without one.
+  freshStartButton = addSprite(*this, {"freshStart.png", "freshStartButton", {905, 45}, 1});
   albumButton = addSprite(*this, {"album.png", "albumButton", {moreGamesButton ? 370.0 : 440.0, 45}, 1});
   loadAd::onEnter();
 }
@@ -83,6 +86,10 @@ bool GamePlaySceneSelection::touchBegan(const Touch& touch) {
   if (isInside(moreGamesButton.get(), touch)) openMoreGames();
   if (isInside(albumButton.get(), touch)) {
     openAlbum();
+    return true;
+  }
+  if (isInside(freshStartButton.get(), touch)) {
+    freshStart();
     return true;
   }
   if (isInside(homeButton.get(), touch)) {
@@ -116,6 +123,15 @@ void GamePlaySceneSelection::openMoreGames() {
 void GamePlaySceneSelection::openAlbum() {
   playEffect("sounds/selection.mp3");
   if (Ptr<album> popup = album::createAlbum(nullptr, this)) addChild(popup, 20);
+}
+
+void GamePlaySceneSelection::freshStart() {
+  playEffect("sounds/selection.mp3");
+  Weak<GamePlaySceneSelection> self(this);
+  askParentGate(*this, [self] {
+    look::forgetAll();
+    if (GamePlaySceneSelection* scene = self.get()) scene->playEffect("sounds/completion.mp3");
+  });
 }
 
 void GamePlaySceneSelection::loadBigBanner() { popups.waitFor(*this, keys::BigBannerCross); }

@@ -43,6 +43,8 @@ class GamePlaySceneSelection : public loadAd {
   void openMoreGames();
   // The album of the photos taken; it takes every touch until it is closed.
   void openAlbum();
+  // Behind the parent gate: both girls lose their kept looks and outfits.
+  void freshStart();
 
   // Nodes belong to the layer's node tree; timelines to the nodes they run on.
   // Card i runs activity number i + 1.
@@ -53,6 +55,7 @@ class GamePlaySceneSelection : public loadAd {
   engine::Weak<engine::Sprite> homeButton;
   engine::Weak<engine::Sprite> moreGamesButton;
   engine::Weak<engine::Sprite> albumButton;
+  engine::Weak<engine::Sprite> freshStartButton;
   StepPlayer steps;
 };
 

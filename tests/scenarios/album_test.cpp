@@ -66,4 +66,21 @@ TEST_F(Album, TakesEveryTouchUntilItsCloseTakesItAway) {
   EXPECT_EQ(nodesOfClass("album"), 1) << "the closed album has left the scene";
 }
 
+// Deleting waits for the parent gate: a wrong answer keeps the photo, the
+// right one takes it out, folder and page.
+TEST_F(Album, DeletesTheLargePhotoOnlyOnceAGrownUpHasAnswered) {
+  takePhotos(3);
+  const scenario::Trace trace =
+      open({tap(2.2, "albumButton"), tap(2.8, "albumPhoto1"), tap(3.2, "delete"), tap(3.6, "gateWrong1"),
+            tap(4.0, "delete"), tap(4.4, "gateRight")},
+           4.8);
+  EXPECT_TRUE(sameTimes(timesOf(trace, "popup", "name", "parentGate"), {3.2, 4.0})) << trace.dump();
+  EXPECT_FALSE(std::filesystem::exists(photo(3)));
+  EXPECT_TRUE(std::filesystem::exists(photo(2)));
+  // The page again, with the newest left first.
+  EXPECT_EQ(pictures(trace, "albumPhoto1"), (std::vector<std::string>{photo(3), photo(2)}));
+  EXPECT_EQ(pictures(trace, "albumPhoto2"), (std::vector<std::string>{photo(2), photo(1)}));
+  EXPECT_EQ(pictures(trace, "albumPhoto3"), (std::vector<std::string>{photo(1)}));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The look that lasts, in the binary: a lip colour put on girl 1 in the
 // make-up is on her lips in the dress-up and still there after a restart on
-// the same data directory, and the photo taken is the album's first.
+// the same data directory, the photo taken is the album's first, and the
+// fresh start takes the lip colour off.
 #include <filesystem>
 #include <string>
 
@@ -60,7 +61,7 @@ constexpr Box kLips{372, 246, 56, 36};
 
 std::vector<std::string> dataDirArgs(const scenario::Result& run) { return {"--data-dir", run.dataDir().string()}; }
 
-TEST(LookScenario, LipstickStaysOnHerInTheDressUpAndAfterARestartAndHerPhotoIsInTheAlbum) {
+TEST(LookScenario, LipstickStaysOnHerUntilTheFreshStartAndHerPhotoIsInTheAlbum) {
   const scenario::Result bare = scenario::play(
       {.script = joined({kFirstPlay, intoActivity("select4"), {settledShot("bare.png"), kQuit}}),
        .seconds = 0});
@@ -112,6 +113,18 @@ TEST(LookScenario, LipstickStaysOnHerInTheDressUpAndAfterARestartAndHerPhotoIsIn
   ASSERT_NE(thumb, nullptr) << again.trace.dump();
   EXPECT_EQ(thumb->str("file"), (madeUp.dataDir() / "album" / "photo-1.png").string());
   EXPECT_EQ(again.trace.find("texture", "node", "albumPhoto2"), nullptr);
+
+  // The fresh start, once a grown-up has answered the gate: she comes in bare.
+  const scenario::Result fresh = scenario::play(
+      {.script = joined({kPlay,
+                         {R"({"after":{"ev":"scene","name":"GamePlaySceneSelection"},"wait":2.5,"tap":"freshStartButton"})",
+                          R"({"after":{"ev":"popup","name":"parentGate"},"wait":0.5,"tap":"gateRight"})"},
+                         intoActivity("select4"), {settledShot("fresh.png"), kQuit}}),
+       .seconds = 0,
+       .args = dataDirArgs(madeUp)});
+  ASSERT_EQ(fresh.status, 0) << fresh.err << fresh.trace.dump();
+  EXPECT_TRUE(fresh.trace.all("look").empty()) << fresh.trace.dump();
+  EXPECT_EQ(differing(shot(madeUp, "fresh.png"), plain, 0, 0, 960, 640), 0);
 }
 
 }  // namespace

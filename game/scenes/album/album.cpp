@@ -10,6 +10,7 @@
 #include "game/foundation/Hits.hpp"
 #include "game/foundation/SceneParts.hpp"
 #include "game/promotion/PopupFactory.hpp"
+#include "game/promotion/ParentGate.hpp"
 #include "game/promotion/PopupParts.hpp"
 #include "game/scenes/album/PhotoAlbum.hpp"
 
@@ -69,6 +70,7 @@ bool album::init(Menu* menu, Layer*) {
   prevButton = findNode(board, "prev");
   nextButton = findNode(board, "next");
   backButton = findNode(board, "back");
+  deleteButton = findNode(board, "delete");
   emptyNote = findNode(board, "empty");
   largeFrame = findNode(board, "large");
   largePhoto = addPhotoTo(largeFrame.get(), "largePhoto");
@@ -85,8 +87,7 @@ void album::showPage(int number) {
   const int pages = std::max<int>(1, (int(photos.size()) + kPerPage - 1) / kPerPage);
   page = std::clamp(number, 0, pages - 1);
   shown = -1;
-  setShown(largeFrame, false);
-  setShown(backButton, false);
+  for (const auto* node : {&largeFrame, &backButton, &deleteButton}) setShown(*node, false);
   for (int slot = 0; slot < kPerPage; ++slot) {
     const int index = page * kPerPage + slot;
     const bool used = index < int(photos.size());
@@ -109,8 +110,7 @@ void album::showLarge(int index) {
   for (const Weak<Node>& frame : frames) setShown(frame, false);
   for (const auto* button : {&prevButton, &nextButton}) setShown(*button, false);
   showPhoto(largePhoto.get(), photos[index], kLargeWidth);
-  setShown(largeFrame, true);
-  setShown(backButton, true);
+  for (const auto* node : {&largeFrame, &backButton, &deleteButton}) setShown(*node, true);
 }
 
 bool album::touchBegan(const Touch& touch) {
@@ -118,7 +118,10 @@ bool album::touchBegan(const Touch& touch) {
     playEffect(kClick);
     close();
   } else if (shown >= 0) {
-    if (isShownAndTouched(backButton.get(), touch) || isShownAndTouched(largeFrame.get(), touch)) {
+    if (isShownAndTouched(deleteButton.get(), touch)) {
+      playEffect(kClick);
+      deleteShown();
+    } else if (isShownAndTouched(backButton.get(), touch) || isShownAndTouched(largeFrame.get(), touch)) {
       playEffect(kClick);
       showPage(page);
     }
@@ -134,6 +137,17 @@ bool album::touchBegan(const Touch& touch) {
     }
   }
   return true;
+}
+
+void album::deleteShown() {
+  Weak<album> self(this);
+  askParentGate(*this, [self, photo = photos[shown]] {
+    album* popup = self.get();
+    if (!popup) return;
+    photoAlbum::remove(photo);
+    popup->photos = photoAlbum::photos();
+    popup->showPage(popup->page);
+  });
 }
 
 void album::close() {

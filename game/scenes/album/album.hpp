@@ -17,8 +17,9 @@ namespace game {
 // The album of the photos taken (PhotoAlbum.hpp), newest first, six to a page:
 // thumbnails named albumPhoto1, albumPhoto2, … by their place in the album,
 // "prev" and "next" to page, a tap on a thumbnail shows that photo large, and
-// a tap on the large photo or "back" goes back to its page. "close" takes the
-// popup away. While it is up it claims every touch, so nothing below answers.
+// a tap on the large photo or "back" goes back to its page, and "delete" takes
+// the large one out of the album once a grown-up has answered the parent
+// gate. "close" takes the popup away. While it is up it claims every touch, so nothing below answers.
 class album : public Animations, public Music {
  public:
   static constexpr int kPerPage = 6;
@@ -34,6 +35,8 @@ class album : public Animations, public Music {
   // Page page of the photos, in the frames; the first when there are none.
   void showPage(int page);
   void showLarge(int index);
+  // Behind the parent gate: the photo shown large leaves the album, and its page shows again.
+  void deleteShown();
   void close();
 
   std::vector<std::string> photos;
@@ -43,7 +46,8 @@ class album : public Animations, public Music {
   // Owned by the popup's node tree.
   std::array<engine::Weak<engine::Node>, kPerPage> frames;
   std::array<engine::Weak<engine::Sprite>, kPerPage> thumbs;
-  engine::Weak<engine::Node> closeButton, prevButton, nextButton, backButton, largeFrame, emptyNote;
+  engine::Weak<engine::Node> closeButton, prevButton, nextButton, backButton, deleteButton, largeFrame,
+      emptyNote;
   engine::Weak<engine::Sprite> largePhoto;
   engine::Weak<engine::Label> pageLabel;
 };
