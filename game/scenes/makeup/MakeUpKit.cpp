@@ -118,7 +118,7 @@ void MakeUpKit::pickItem(const Touch& touch, Vec2 point) {
   const int category = grid_.category();
   prepare(category);
   layer_->playEffect("sounds/MakeUp/" + std::to_string(draw(4)) + ".mp3");
-  updateTexture(category, item, point);
+  flyOntoFace(category, item, point);
 }
 
 void MakeUpKit::prepare(int category) {
@@ -131,7 +131,7 @@ void MakeUpKit::prepare(int category) {
   toolReady_[category] = true;
 }
 
-void MakeUpKit::updateTexture(int category, int item, Vec2 touchPoint) {
+void MakeUpKit::flyOntoFace(int category, int item, Vec2 touchPoint) {
   Node* target = targetPart(category);
   if (!target || !target->parent()) return;
   const Vec2 destination = layer_->convertToNodeSpace(target->parent()->convertToWorldSpace(target->position()));

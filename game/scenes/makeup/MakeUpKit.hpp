@@ -69,7 +69,8 @@ class MakeUpKit {
   // The girl wears what the category last put on her, as it was left.
   void wearKept(int category);
   void prepare(int category);
-  void updateTexture(int category, int item, engine::Vec2 touchPoint);
+  // Flies a copy of item's picture from touchPoint onto its face part, which takes it on arrival.
+  void flyOntoFace(int category, int item, engine::Vec2 touchPoint);
   void arrive(int category, int item, engine::Sprite* flying);
   // The category's part (and upper lip) takes item's picture.
   void showItem(int category, int item);
