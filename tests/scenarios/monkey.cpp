@@ -8,6 +8,7 @@
 
 #include "engine/app/application.hpp"
 #include "engine/automation/host_messages.hpp"
+#include "engine/automation/node_path.hpp"
 #include "engine/event/event_dispatcher.hpp"
 #include "engine/render/frame_renderer.hpp"
 #include "engine/scene/director.hpp"
@@ -61,7 +62,8 @@ engine::EventDispatcher& dispatcher() { return engine::Director::instance().even
 
 }  // namespace
 
-Monkey::Monkey(std::uint64_t seed) : seed_(seed), rng_(seed) {}
+Monkey::Monkey(std::uint64_t seed, std::vector<std::string> errands)
+    : seed_(seed), errands_(std::move(errands)), rng_(seed) {}
 
 std::string Monkey::where() const {
   return "seed " + std::to_string(seed_) + ", event " + std::to_string(events_) + ": " + last_;
@@ -99,7 +101,21 @@ void Monkey::frame() {
   idleFrames_ = chance(0.1) ? between(30, 150) : between(0, 6);
 }
 
+bool Monkey::runErrand() {
+  engine::Scene* scene = engine::Director::instance().activeScene();
+  for (std::size_t i = 0; scene && i < errands_.size(); ++i) {
+    const std::size_t errand = (nextErrand_ + i) % errands_.size();
+    engine::Node* node = engine::findNodeByPath(*scene, errands_[errand]);
+    if (!node || !node->isVisibleInTree()) continue;
+    nextErrand_ = (errand + 1) % errands_.size();
+    planTap(engine::worldCentre(*node));
+    return true;
+  }
+  return false;
+}
+
 void Monkey::choose() {
+  if (!errands_.empty() && chance(0.3) && runErrand()) return;
   const int roll = between(0, 99);
   if (roll < 40) {
     planTap(visibleNodeCentre());

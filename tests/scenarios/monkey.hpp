@@ -4,6 +4,7 @@
 #include <deque>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/base/math.hpp"
 
@@ -14,7 +15,10 @@
 // same seed against the same game sends the same events: the run replays.
 class Monkey {
  public:
-  explicit Monkey(std::uint64_t seed);
+  // errands are name paths (as a script names nodes) that the player also goes
+  // for now and then, in turn, whenever the next one is shown: the buttons
+  // that open and close a popup, say, so that a run opens it again and again.
+  explicit Monkey(std::uint64_t seed, std::vector<std::string> errands = {});
 
   // Sends what is due this frame: at most one touch event, or one other event.
   // Call once a frame, between director steps, while a scene runs.
@@ -34,6 +38,8 @@ class Monkey {
   };
 
   void choose();
+  // Taps the next errand's node if it is shown; whether it did.
+  bool runErrand();
   void planTap(engine::Vec2 point);
   void planStroke(engine::Vec2 from, engine::Vec2 to, int moves, bool rub);
   void sendHostMessage();
@@ -47,6 +53,8 @@ class Monkey {
   engine::Vec2 visibleNodeCentre();
 
   std::uint64_t seed_;
+  std::vector<std::string> errands_;
+  std::size_t nextErrand_ = 0;
   std::mt19937_64 rng_;
   std::deque<TouchStep> touches_;
   int idleFrames_ = 0;

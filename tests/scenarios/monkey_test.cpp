@@ -10,8 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -176,11 +179,14 @@ class MonkeyGame : public InProcessGame {
   // Plays seed from start until the monkey has sent events events, starting
   // again (with the data directory kept, as a next start) when the game ends
   // itself. Returns the events sent.
-  long playFor(const Start& start, std::uint64_t seed, long events) {
+  // errands go to the monkey (see Monkey); afterFrame, if given, runs after
+  // every frame with the events sent so far.
+  long playFor(const Start& start, std::uint64_t seed, long events, const std::vector<std::string>& errands = {},
+               const std::function<void(long sent)>& afterFrame = {}) {
     long sentSoFar = 0;
     for (int round = 0; sentSoFar < events; ++round) {
       if (round > 0) restart(false);
-      Monkey monkey(seed * 1000 + round);
+      Monkey monkey(seed * 1000 + round, errands);
       HangWatch hangWatch;
       const scenario::Trace trace = play({.firstScene = start.scene,
             .seconds = 0,
@@ -190,10 +196,15 @@ class MonkeyGame : public InProcessGame {
               monkey.frame();
               noteWhere(monkey);
               where_ = monkey.where();
+              if (afterFrame) afterFrame(sentSoFar + monkey.events());
               if (sentSoFar + monkey.events() >= events) engine::Director::instance().end();
             },
             .phoneFlow = start.phoneFlow});
       lastTrace_ = trace.dump();
+      for (const scenario::Event* event : trace.all("popup")) ++popups_[event->str("name")];
+      photos_ += long(trace.where([](const scenario::Event& e) {
+                        return e.kind() == "capture" && e.str("path").ends_with("GalleryImageName.png");
+                      }).size());
       for (const char* kind : {"scene", "popup"}) {
         for (const scenario::Event* event : trace.all(kind)) reached_.insert(event->str("name"));
       }
@@ -223,6 +234,8 @@ class MonkeyGame : public InProcessGame {
   std::string where_;
   std::string lastTrace_;
   std::set<std::string> reached_;  // scenes and popups, by class name
+  std::map<std::string, long> popups_;  // how often each popup came up, by class name
+  long photos_ = 0;                     // photos taken
 };
 
 class MonkeyRun : public MonkeyGame, public ::testing::WithParamInterface<std::tuple<int, int>> {};
@@ -253,6 +266,50 @@ TEST_F(MonkeyGame, SameSeedReplaysTheSameRun) {
   restart(true);
   playFor(selection, 7, 1500);
   EXPECT_EQ(lastTrace_, first);
+}
+
+// Resident memory of this process now, in bytes.
+std::size_t residentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * std::size_t(sysconf(_SC_PAGESIZE));
+}
+
+// A long seed of the phone's flow that also opens and closes the more-apps
+// gallery and the big banner again and again and takes photos: once every
+// scene has been seen (the first half), resident memory climbs no higher than
+// the bound over its peak in the first half.
+TEST_F(MonkeyGame, PopupsAndPhotosAgainAndAgainKeepMemoryFlat) {
+  if (!haveAssets()) GTEST_SKIP() << "no generated assets";
+#ifdef GLIMMORA_MONKEY_SANITIZED
+  constexpr long kEvents = 3000;  // the sanitizers' memory says nothing of the game's
+#else
+  constexpr long kEvents = 30000;
+#endif
+  constexpr std::size_t kGrowthBound = 16 << 20;
+  const Start* start = std::find_if(std::begin(kStarts), std::end(kStarts),
+                                    [](const Start& s) { return std::string_view(s.name) == "PhoneSelection"; });
+  ASSERT_NE(start, std::end(kStarts));
+  armFailureReports();
+  std::size_t firstHalf = 0, secondHalf = 0;
+  // The gallery twice as often as the camera.
+  const std::vector<std::string> errands = {"moreGamesButton", "galleryNode/crossbtn", "bannerNode/cross",
+                                            "moreGamesButton", "galleryNode/crossbtn", "cameraButton"};
+  playFor(*start, 11, kEvents, errands, [&](long sent) {
+    std::size_t& peak = sent < kEvents / 2 ? firstHalf : secondHalf;
+    peak = std::max(peak, residentBytes());
+  });
+  std::printf("monkey: peak memory %zu KiB in the first half, %zu KiB in the second; %ld galleries, %ld banners, "
+              "%ld photos\n",
+              firstHalf >> 10, secondHalf >> 10, popups_["MoreAppPromotion"], popups_["BigBannerPromotion"], photos_);
+  EXPECT_GE(popups_["MoreAppPromotion"], 20);
+  EXPECT_GE(popups_["BigBannerPromotion"], 10);
+  EXPECT_GE(photos_, 5);
+#ifndef GLIMMORA_MONKEY_SANITIZED
+  EXPECT_LT(secondHalf, firstHalf + kGrowthBound) << "bytes at the peak of the second half";
+#endif
+  EXPECT_TRUE(errorLines_.empty()) << ::testing::PrintToString(errorLines_);
 }
 
 std::string runName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
