@@ -41,8 +41,8 @@ void provideReceiver(engine::jni::StringMethod fn) {
 
 }  // namespace
 
-HostPeer::HostPeer(Mode mode, bool adPlaceholders, std::filesystem::path pictures)
-    : mode_(mode), adPlaceholders_(adPlaceholders), pictures_(std::move(pictures)) {
+HostPeer::HostPeer(Mode mode, bool adPlaceholders, std::filesystem::path pictures, PhotoSaved photoSaved)
+    : mode_(mode), adPlaceholders_(adPlaceholders), pictures_(std::move(pictures)), photoSaved_(std::move(photoSaved)) {
   provideReceiver([this](const std::string& text) { receive(text); });
   engine::Director::instance().scheduler().schedule(kSchedulerKey, [this](double dt) { frame(dt); });
 }
@@ -126,6 +126,7 @@ void HostPeer::savePhoto() {
   const std::filesystem::path saved = copyIntoGallery(photo, folder, error);
   if (saved.empty()) engine::log(engine::LogPriority::Warn, kTag, "photo not saved: " + error);
   else engine::logInfo(kTag, "photo saved to " + saved.string());
+  if (!saved.empty() && photoSaved_) photoSaved_(saved);
   answer("photoSaved", saved.empty() ? R"({"saved":false})" : R"({"saved":true})");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ namespace host {
 //   "loadAdMobInterstitial"      answers "onCloseReturn" at once, or with placeholders
 //                                puts the interstitial up and answers once it is closed
 //   "savePhoto"                  copies GalleryImageName.png from the writable path
-//                                into the pictures folder under a new name; answers
+//                                into the pictures folder under a new name, tells
+//                                photoSaved's listener where it went; answers
 //                                "photoSaved" with {"saved": true} or {"saved": false}
 //   anything else                logged at debug level and ignored
 //
@@ -44,8 +46,10 @@ class HostPeer {
   // Becomes the game's receiver and joins the director's scheduler, both until
   // destroyed; a reset of the director ends its part in the frame loop.
   // Photos go into pictures, or when it is empty into picturesFolder() as the
-  // desktop names it at the time of the photo.
-  HostPeer(Mode mode, bool adPlaceholders, std::filesystem::path pictures = {});
+  // desktop names it at the time of the photo; photoSaved, when given, hears
+  // the path of each one saved.
+  using PhotoSaved = std::function<void(const std::filesystem::path& saved)>;
+  HostPeer(Mode mode, bool adPlaceholders, std::filesystem::path pictures = {}, PhotoSaved photoSaved = {});
   ~HostPeer();
   HostPeer(const HostPeer&) = delete;
   HostPeer& operator=(const HostPeer&) = delete;
@@ -66,6 +70,7 @@ class HostPeer {
   Mode mode_;
   bool adPlaceholders_;
   std::filesystem::path pictures_;
+  PhotoSaved photoSaved_;
   AdPlaceholders placeholders_;
   double interstitialSeconds_ = 0;
   std::vector<std::string> answers_;

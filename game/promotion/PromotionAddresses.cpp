@@ -20,7 +20,7 @@ constexpr std::string_view kDemoFolder = "promo-demo/";
 
 std::string lower(std::string_view text) {
   std::string out(text);
-  std::ranges::transform(out, out.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
   return out;
 }
 
@@ -29,7 +29,7 @@ std::string schemeOf(std::string_view url) {
   const std::size_t colon = url.find("://");
   if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(url[0]))) return {};
   const std::string_view scheme = url.substr(0, colon);
-  const bool valid = std::ranges::all_of(scheme, [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; });
+  const bool valid = std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; });
   return valid ? lower(scheme) : std::string();
 }
 
@@ -76,7 +76,7 @@ std::optional<fs::path> filePath(std::string_view url) {
 
 // Whether path lies inside folder (both resolved).
 bool isBelow(const fs::path& path, const fs::path& folder) {
-  const auto [f, p] = std::ranges::mismatch(folder, path);
+  const auto [f, p] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
   return f == folder.end() || (f->empty() && std::next(f) == folder.end());
 }
 

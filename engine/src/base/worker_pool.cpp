@@ -18,6 +18,7 @@ WorkerPool::WorkerPool(unsigned threads) {
   // the system, and memory stays what the live pictures take.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+  if (!platform::hasThreads()) return;
   for (unsigned i = 0; i < std::max(threads, 1u); ++i) threads_.emplace_back([this] { work(); });
 }
 
@@ -31,6 +32,11 @@ WorkerPool::~WorkerPool() {
 }
 
 void WorkerPool::post(std::function<void()> job) {
+  // Without threads the job is done here, before its future is handed back.
+  if (threads_.empty()) {
+    job();
+    return;
+  }
   {
     const std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/storage_sync.hpp"
+
 namespace fs = std::filesystem;
 
 namespace engine {
@@ -23,6 +25,8 @@ FileUtils& FileUtils::instance() {
 
 void FileUtils::setAssetRoot(std::string dir) { assetRoot_ = std::move(dir); }
 void FileUtils::addSearchPath(std::string dir) { searchPaths_.push_back(std::move(dir)); }
+
+void FileUtils::writableFilesChanged() { platform::writableFilesChanged(); }
 
 void FileUtils::setWritablePath(std::string dir) {
   if (!dir.empty() && dir.back() != '/') dir += '/';

@@ -46,7 +46,7 @@ class FileDownload : public net::Transfer {
 
   bool wanted() const override { return state_->owner != nullptr; }
 
-  bool start(CURL* easy) override {
+  std::optional<net::TransferRequest> start() override {
     trace::download(unit_.sourceUrl, unit_.storagePath);
     std::error_code ec;
     const fs::path target(unit_.storagePath);
@@ -57,31 +57,26 @@ class FileDownload : public net::Transfer {
     if (!file_) {
       if (fd >= 0) ::close(fd);
       fail(0, "cannot create " + temp_ + ": " + std::strerror(errno));
-      return false;
+      return std::nullopt;
     }
-    easy_ = easy;
     budget_ = net::ByteBudget(state_->maxFileBytes);
-    net::applyLimits(easy, {state_->connectTimeout, state_->timeLimit, state_->maxFileBytes});
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, state_->minimumRate);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, state_->rateSeconds);
-    curl_easy_setopt(easy, CURLOPT_URL, unit_.sourceUrl.c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &FileDownload::receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    return true;
+    const net::TransferLimits limits{state_->connectTimeout, state_->timeLimit, state_->maxFileBytes,
+                                     state_->minimumRate, state_->rateSeconds};
+    return net::TransferRequest{unit_.sourceUrl, limits, [this](const char* data, std::size_t n) {
+                                  return budget_.take(n) && std::fwrite(data, 1, n, file_) == n;
+                                }};
   }
 
-  void progressed() override {
+  void progressed(std::size_t expectedBytes) override {
     if (budget_.used() == reported_) return;
     reported_ = budget_.used();
-    curl_off_t total = 0;
-    curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-    DownloadProgress progress{unit_, batch_->id, reported_, total > 0 ? static_cast<std::size_t>(total) : 0};
+    DownloadProgress progress{unit_, batch_->id, reported_, expectedBytes};
     if (auto fn = state_->owner->onProgress) fn(progress);
   }
 
-  void finished(CURLcode result, long status) override {
-    easy_ = nullptr;
-    std::string problem = net::failureText(result, status, budget_);
+  void finished(const net::TransferEnd& end) override {
+    const long status = end.status;
+    std::string problem = net::failureText(end, budget_);
     const bool closed = std::fclose(std::exchange(file_, nullptr)) == 0;
     if (problem.empty() && !closed) problem = "cannot write " + temp_;
     if (problem.empty() && state_->owner->checkFile) problem = state_->owner->checkFile(temp_, batch_->id);
@@ -100,12 +95,6 @@ class FileDownload : public net::Transfer {
   }
 
  private:
-  static std::size_t receive(char* data, std::size_t, std::size_t n, void* self) {
-    auto* d = static_cast<FileDownload*>(self);
-    if (!d->budget_.take(n)) return 0;
-    return std::fwrite(data, 1, n, d->file_);
-  }
-
   void fail(long status, std::string message) {
     discard();
     batch_->failed = true;
@@ -126,7 +115,6 @@ class FileDownload : public net::Transfer {
   DownloadUnit unit_;
   std::string temp_;
   std::FILE* file_ = nullptr;
-  CURL* easy_ = nullptr;
   net::ByteBudget budget_{0};
   std::size_t reported_ = 0;
 };

@@ -11,33 +11,28 @@ class HttpGet : public net::Transfer {
   HttpGet(HttpResponse response, HttpClient::Completion done)
       : response_(std::move(response)), done_(std::move(done)) {}
 
-  bool start(CURL* easy) override {
+  std::optional<net::TransferRequest> start() override {
     const HttpClient& client = HttpClient::instance();
     budget_ = net::ByteBudget(client.maxBodyBytes());
-    net::applyLimits(easy, {client.connectTimeout(), client.timeout(), client.maxBodyBytes()});
-    curl_easy_setopt(easy, CURLOPT_URL, response_.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpGet::receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     trace::http(response_.url);
-    return true;
+    return net::TransferRequest{response_.url,
+                                {client.connectTimeout(), client.timeout(), client.maxBodyBytes()},
+                                [this](const char* data, std::size_t n) {
+                                  if (!budget_.take(n)) return false;
+                                  response_.body.append(data, n);
+                                  return true;
+                                }};
   }
 
-  void finished(CURLcode result, long status) override {
-    response_.status = status;
-    response_.error = net::failureText(result, status, budget_);
+  void finished(const net::TransferEnd& end) override {
+    response_.status = end.status;
+    response_.error = net::failureText(end, budget_);
     response_.succeeded = response_.error.empty();
     if (budget_.exceeded()) response_.body.clear();
     done_(response_);
   }
 
  private:
-  static std::size_t receive(char* data, std::size_t, std::size_t n, void* self) {
-    auto* get = static_cast<HttpGet*>(self);
-    if (!get->budget_.take(n)) return 0;
-    get->response_.body.append(data, n);
-    return n;
-  }
-
   HttpResponse response_;
   HttpClient::Completion done_;
   net::ByteBudget budget_{0};

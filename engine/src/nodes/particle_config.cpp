@@ -2,7 +2,8 @@
 
 #include <tinyxml2.h>
 
-#include <charconv>
+#include <cerrno>
+#include <cstdlib>
 #include <map>
 
 namespace engine {
@@ -36,10 +37,12 @@ bool parseNumber(const char* text, double& out) {
   const auto begin = s.find_first_not_of(" \t\r\n");
   const auto end = s.find_last_not_of(" \t\r\n");
   if (begin == std::string_view::npos) return false;
-  const char* first = s.data() + begin;
-  const char* last = s.data() + end + 1;
-  const auto [ptr, ec] = std::from_chars(first, last, out);
-  return ec == std::errc() && ptr == last;
+  // strtod, not from_chars: the browser build's C++ library reads no floating point with the latter.
+  const std::string number(s.substr(begin, end + 1 - begin));
+  char* stop = nullptr;
+  errno = 0;
+  out = std::strtod(number.c_str(), &stop);
+  return errno == 0 && stop == number.c_str() + number.size();
 }
 
 bool readDict(const tinyxml2::XMLElement& dict, Dict& out, std::string* error) {

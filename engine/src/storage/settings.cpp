@@ -7,6 +7,7 @@
 
 #include "engine/base/log.hpp"
 #include "engine/base/trace.hpp"
+#include "platform/storage_sync.hpp"
 #include "storage/settings_file.hpp"
 
 namespace fs = std::filesystem;
@@ -117,6 +118,7 @@ struct Settings::Impl {
     if (!file && !reconnect(&problem)) return trouble(problem);
     if (!file->write(values, unsaved, &problem)) return trouble(problem);
     unsaved.clear();
+    platform::writableFilesChanged();
     if (troubled) logInfo(kLogTag, "the settings are saved again in " + path);
     troubled = false;
   }

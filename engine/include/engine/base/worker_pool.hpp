@@ -17,6 +17,8 @@ namespace engine {
 // textures, the log, the trace or anything else of the main thread. It takes
 // plain data and hands plain data back through its future, which the main
 // thread reads. Destroying the pool finishes every job already submitted.
+// Where the platform has no threads (the browser build) there are none to
+// start, and each job runs inside submit().
 class WorkerPool {
  public:
   explicit WorkerPool(unsigned threads);

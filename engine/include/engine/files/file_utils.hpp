@@ -21,6 +21,10 @@ class FileUtils {
   // Directory for files the game writes, with a trailing slash. Created on demand.
   void setWritablePath(std::string dir);
   const std::string& writablePath() const { return writablePath_; }
+  // Files under the writable path were written outside the engine's own
+  // stores (a photo): where that path is kept elsewhere (the browser's
+  // storage), the change is carried there.
+  void writableFilesChanged();
 
   // Full path of an existing file, or empty when it is nowhere to be found.
   // Absolute names are taken as they are.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "audio/audio_backend.hpp"
-#include "platform/sdl/alsa_messages.hpp"
+#include "platform/audio_messages.hpp"
 
 namespace engine {
 namespace {
@@ -67,7 +67,7 @@ class MixerBackend : public AudioBackend {
   }
 
   bool open(std::string* error) {
-    sdl::routeAlsaMessagesToLog();
+    platform::routeAudioMessagesToLog();
     if (!audioSubsystemUp && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       *error = SDL_GetError();
       return false;

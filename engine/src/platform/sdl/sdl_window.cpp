@@ -10,6 +10,8 @@
 #include "engine/event/event_dispatcher.hpp"
 #include "engine/render/image.hpp"
 #include "engine/scene/director.hpp"
+#include "platform/display.hpp"
+#include "platform/page_visibility.hpp"
 
 namespace engine {
 namespace {
@@ -34,8 +36,15 @@ KeyCode keyCodeFor(SDL_Keycode key) {
 
 class SdlWindow final : public Window {
  public:
-  explicit SdlWindow(SDL_Window* window) : window_(window), id_(SDL_GetWindowID(window)) { followSize(); }
+  explicit SdlWindow(SDL_Window* window) : window_(window), id_(SDL_GetWindowID(window)) {
+    followSize();
+    // A hidden page holds the frame loop, so its queued events would wait for its return.
+    platform::watchPageVisibility([this](bool shown) {
+      if (Application* app = Application::instance()) setBackground(!shown, *app);
+    });
+  }
   ~SdlWindow() override {
+    platform::watchPageVisibility(nullptr);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
@@ -219,8 +228,8 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string
   // Without a display SDL would quietly fall back to a driver that shows
   // nothing; those run only when SDL_VIDEODRIVER asks for them.
   const bool driverAsked = hasValue("SDL_VIDEODRIVER");
-  if (!driverAsked && !hasValue("DISPLAY") && !hasValue("WAYLAND_DISPLAY")) {
-    if (error) *error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  if (const std::string missing = platform::missingDisplay(); !driverAsked && !missing.empty()) {
+    if (error) *error = missing;
     return nullptr;
   }
   if (!options.appId.empty()) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace engine::sdl {
@@ -25,7 +26,9 @@ class TextCache {
     std::string fontPath;
     int pixelSize = 0;
     int wrapPixels = 0;  // 0: lines break only at '\n'
-    auto operator<=>(const Raster&) const = default;
+    bool operator<(const Raster& other) const {
+      return std::tie(fontPath, pixelSize, wrapPixels) < std::tie(other.fontPath, other.pixelSize, other.wrapPixels);
+    }
   };
   struct Rendered {
     SDL_Texture* texture = nullptr;

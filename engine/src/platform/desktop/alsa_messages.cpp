@@ -1,4 +1,4 @@
-#include "platform/sdl/alsa_messages.hpp"
+#include "platform/audio_messages.hpp"
 
 #include <alsa/asoundlib.h>
 
@@ -8,7 +8,7 @@
 
 #include "engine/base/log.hpp"
 
-namespace engine::sdl {
+namespace engine::platform {
 namespace {
 
 // SDL opens the same shared library, so the handler set here hears SDL's calls too.
@@ -26,6 +26,6 @@ void toLog(const char* file, int line, const char* function, int err, const char
 
 }  // namespace
 
-void routeAlsaMessagesToLog() { snd_lib_error_set_handler(&toLog); }
+void routeAudioMessagesToLog() { snd_lib_error_set_handler(&toLog); }
 
-}  // namespace engine::sdl
+}  // namespace engine::platform
