@@ -1,0 +1,35 @@
+#include <emscripten.h>
+
+#include "platform/storage_sync.hpp"
+
+namespace engine::platform {
+namespace {
+
+// The writable path is an IDBFS mount that the page filled from IndexedDB
+// before the game started. Writing it back is asynchronous: a change made
+// during a write-back is carried by one more write-back after it. The page's
+// Module.glimmoraKept counts finished write-backs, for tests that reload.
+EM_JS(void, keepFiles, (), {
+  if (Module.glimmoraKeeping) {
+    Module.glimmoraKeepAgain = true;
+    return;
+  }
+  Module.glimmoraKeeping = true;
+  const done = function(error) {
+    if (error) console.error("glimmora: cannot keep the files in the browser's storage: " + error);
+    if (Module.glimmoraKeepAgain) {
+      Module.glimmoraKeepAgain = false;
+      FS.syncfs(false, done);
+      return;
+    }
+    Module.glimmoraKeeping = false;
+    Module.glimmoraKept = (Module.glimmoraKept || 0) + 1;
+  };
+  FS.syncfs(false, done);
+});
+
+}  // namespace
+
+void writableFilesChanged() { keepFiles(); }
+
+}  // namespace engine::platform
