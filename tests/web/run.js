@@ -116,6 +116,31 @@ const tests = {
     check(new Set(bar).size >= 3, "the loading bar did not move: " + bar.join(" "));
   },
 
+  async "it is installable and plays offline after its first visit"(base) {
+    const { context, page, problems } = await browserOn(freshProfile("offline"));
+    await page.goto(base + "index.html?trace=1");
+    await page.waitForFunction(async () => {
+      const worker = await navigator.serviceWorker.ready;
+      return worker.active && (await (await caches.open("glimmora")).keys()).length >= 8;
+    }, null, { timeout: 60000 });
+    const cdp = await context.newCDPSession(page);
+    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+    check(installabilityErrors.length === 0, "not installable: " + JSON.stringify(installabilityErrors));
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => (window.glimmoraTrace || []).some((l) => l.includes('"name":"MainMenu"')),
+      null, { timeout: 60000 });
+    await context.close();
+    check(problems.length === 0, problems.join("\n"));
+  },
+
+  async "a script that cannot be fetched ends the game with status 2"(base) {
+    const { context, page } = await browserOn(freshProfile("missing"));
+    const run = await play(page, base, "script=scripts/no-such-script.jsonl", 30);
+    await context.close();
+    check(run.exit === 2, "exit status " + run.exit);
+  },
+
   async "a script plays from the menu through the selection into the face spa to its end"(base) {
     const { context, page, problems } = await browserOn(freshProfile("spa"));
     const run = await play(page, base, "script=scripts/face-spa.jsonl", 400);
