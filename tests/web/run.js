@@ -17,10 +17,28 @@ const TYPES = { ".html": "text/html", ".js": "text/javascript", ".wasm": "applic
   ".data": "application/octet-stream", ".webmanifest": "application/manifest+json", ".png": "image/png",
   ".jsonl": "application/x-ndjson" };
 
-// The site, and the test scripts under /scripts/.
+// The demo promotion feeds, their store links turned into pages of this site.
+const promotion = path.join(site, "cmake", "assets", "promo-demo");
+function promotionFile(name, host, res) {
+  fs.readFile(path.join(promotion, path.normalize(name)), (error, body) => {
+    if (error) { res.writeHead(404); res.end(); return; }
+    const xml = name.endsWith(".xml");
+    res.writeHead(200, { "Content-Type": xml ? "text/xml" : TYPES[path.extname(name)] || "application/octet-stream" });
+    res.end(xml ? body.toString().replaceAll("market://details?id=", `http://${host}/store/`) : body);
+  });
+}
+
+// The site, the test scripts under /scripts/, the feeds under /promotion/ and
+// a page for each of their store links under /store/.
 function serve() {
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, "http://x");
+    if (url.pathname.startsWith("/store/")) {
+      res.writeHead(200, { "Content-Type": "text/html" });
+      res.end("<!doctype html><title>store</title>");
+      return;
+    }
+    if (url.pathname.startsWith("/promotion/")) return promotionFile(url.pathname.slice("/promotion/".length), req.headers.host, res);
     const file = url.pathname.startsWith("/scripts/")
       ? path.join(scripts, path.basename(url.pathname))
       : path.join(site, path.normalize(url.pathname === "/" ? "/index.html" : url.pathname));
@@ -139,6 +157,27 @@ const tests = {
     const run = await play(page, base, "script=scripts/no-such-script.jsonl", 30);
     await context.close();
     check(run.exit === 2, "exit status " + run.exit);
+  },
+
+  async "a configured feed is fetched, and its link opens a new tab after the parent gate"(base) {
+    const { context, page, problems } = await browserOn(freshProfile("promotion"));
+    const tabs = [];
+    context.on("page", (tab) => tabs.push(tab));
+    const feeds = encodeURIComponent(base + "promotion/");
+    // The new tab hides the game's, whose frames then come seldom: the script quits at once.
+    const run = await play(page, base, `promo-url=${feeds}&script=scripts/promotion-link.jsonl`, 90);
+    for (const tab of tabs) await tab.waitForLoadState();
+    const opened = tabs.map((tab) => tab.url());
+    await context.close();
+    check(run.exit === 0, "exit status " + run.exit);
+    check(problems.length === 0, problems.join("\n"));
+    check(run.trace.some((e) => e.ev === "http" && e.url === base + "promotion/mobileGameAd.xml"), "no feed fetched");
+    check(run.trace.some((e) => e.ev === "download" && e.url.startsWith(base + "promotion/")), "no picture fetched");
+    const gates = run.trace.filter((e) => e.ev === "popup" && e.name === "parentGate");
+    const links = run.trace.filter((e) => e.ev === "url");
+    check(gates.length === 2 && links.length === 1 && links[0].t > gates[1].t, "the gate did not guard the link");
+    check(links[0].url === base + "store/com.zorvik.demo.sunnysprout", "link " + links[0].url);
+    check(opened.length === 1 && opened[0] === links[0].url, "tabs: " + opened.join());
   },
 
   async "a script plays from the menu through the selection into the face spa to its end"(base) {
