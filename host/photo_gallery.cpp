@@ -12,6 +12,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/files/file_utils.hpp"
+
 namespace host {
 
 namespace fs = std::filesystem;
@@ -124,12 +126,16 @@ fs::path copyIntoGallery(const fs::path& photo, const fs::path& folder, std::str
   // A name taken meanwhile is skipped, not replaced: renaming refuses an existing target.
   for (int n = 1; problem.empty(); ++n) {
     const fs::path target = folder / ("glimmora-photo-" + std::to_string(n) + ".png");
-    if (::renameat2(AT_FDCWD, partial.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    const int renamed = engine::renameWithoutReplacing(partial, target.string());
+    if (renamed == 0) {
       FileDescriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
       if (dir.fd >= 0) ::fsync(dir.fd);
       return target;
     }
-    if (errno != EEXIST) problem = failure("cannot name it " + target.string());
+    if (renamed != EEXIST) {
+      errno = renamed;
+      problem = failure("cannot name it " + target.string());
+    }
   }
   ::unlink(partial.c_str());
   error = "cannot copy " + photo.string() + " into " + folder.string() + ", " + problem;

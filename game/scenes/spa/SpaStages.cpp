@@ -19,7 +19,7 @@ constexpr Step kOpening[] = {Wait{1}, Offer{0}};
 constexpr Step kCheerSteps[] = {kCompletion, Burst{"finishBurst"}, Unblock{}, kExclamation};
 template <int Girl>
 struct Reaction {
-  static constexpr std::string_view kTimelines[] = {"girlReactionTimelines[0]", "girlReactionTimelines[1]"};
+  static constexpr std::string_view kTimelines[2] = {"girlReactionTimelines[0]", "girlReactionTimelines[1]"};
   static constexpr Step cheer[] = {Burst{"finishBurst"}, Play{kTimelines[Girl], "ani1"}, Unblock{}, kExclamation};
 };
 // The girls breathe, their reactions wait at frame 1, the sparkle is off.

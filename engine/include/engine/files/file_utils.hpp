@@ -53,4 +53,10 @@ class FileUtils {
   std::string writablePath_;
 };
 
+// Renames from to to unless to exists, in one step where the platform has
+// one (Linux's RENAME_NOREPLACE); in the browser, whose file system only this
+// page writes, a look first. 0 on success, else the errno value: EEXIST when
+// to was taken.
+int renameWithoutReplacing(const std::string& from, const std::string& to);
+
 }  // namespace engine

@@ -8,5 +8,6 @@ target_sources(glimmora_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/desktop_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop_visibility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rename.cpp
   ${CMAKE_CURRENT_LIST_DIR}/threads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xdg_open.cpp)

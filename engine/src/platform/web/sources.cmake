@@ -7,6 +7,7 @@ target_sources(glimmora_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/fetch_transfers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/new_tab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_visibility.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rename.cpp
   ${CMAKE_CURRENT_LIST_DIR}/threads.cpp)
 # SDL's audio resumes the page's AudioContext on the first touch through
 # runtime functions that sdl_audio_needs.js pulls in.
