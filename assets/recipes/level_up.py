@@ -7,13 +7,16 @@ from art import PALETTE, Svg, heart, path, round_button, rounded, shine, star
 from jobs import Picture, TextFile
 from recipes import menu
 from recipes.menu import pop_in
-from scene import Timeline, label, node, particle, scene_file, sprite
+from scene import Timeline, label, nested, node, particle, scene_file, sprite
 
 W, H = 960, 640
 DIR = "scenes/levelUp/"
 BOARD_W, BOARD_H = 560, 360
 BUTTON_SCALE = 1.3
 TEXT_COLOUR = (224, 72, 127)
+# The two girls cheer on either side of the board, in the look they keep.
+GIRL_SCALE = 0.6
+GIRLS_AT = ((112, 24), (848, 24))
 
 
 def trophy() -> list[str]:
@@ -49,6 +52,7 @@ def level_up_file() -> str:
     buttons = (("home", "home.png", 360), ("replay", DIR + "replay.png", 480), ("next", "next.png", 600))
     root = node("popupRoot", size=(W, H), anchor=(0.5, 0.5), children=[
         sprite("shade", menu.DIR + "shade.png", position=(W / 2, H / 2), opacity=0),
+        *(nested(f"girl{i + 1}", f"DressUpG1_{i + 1}.csb", position=at, scale=0) for i, at in enumerate(GIRLS_AT)),
         particle("heart0", "particles/levelHearts.plist", position=(250, 220)),
         particle("heart1", "particles/levelHearts.plist", position=(710, 220)),
         sprite("popup", DIR + "board.png", position=(480, 350), scale=0, children=[
@@ -61,6 +65,8 @@ def level_up_file() -> str:
     with tl.animation("ToyRewardGiven", 84) as a:
         a.keys("shade", "opacity", (0, 0), (18, 160))
         pop_in(a, "popup", 0, 30)
+        for i in range(len(GIRLS_AT)):
+            pop_in(a, f"girl{i + 1}", 10 + 8 * i, 40 + 8 * i, (GIRL_SCALE, GIRL_SCALE))
         for i, (name, _, _) in enumerate(buttons):
             pop_in(a, name, 40 + 10 * i, 64 + 10 * i, full)
     with tl.animation("TextAni", 60) as a:

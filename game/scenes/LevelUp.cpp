@@ -9,6 +9,7 @@
 #include "game/promotion/PopupParts.hpp"
 #include "game/scenes/Activities.hpp"
 #include "game/scenes/MainMenu.hpp"
+#include "game/scenes/look/GirlLook.hpp"
 #include "game/foundation/SceneParts.hpp"
 
 namespace game {
@@ -55,6 +56,13 @@ bool LevelUp::init(Menu* menu, Layer*, int number) {
   hearts[0] = nodeAs<ParticleSystem>(findNode(root, "heart0"));
   hearts[1] = nodeAs<ParticleSystem>(findNode(root, "heart1"));
   stars = nodeAs<ParticleSystem>(findNode(root, "star"));
+  for (int g = 0; g < 2; ++g) {
+    const std::string number = std::to_string(g + 1);
+    Node* girl = findNode(root, "girl" + number);
+    look::wearMakeUp(g, girl);
+    look::wearOutfit(g, girl);
+    girlTimelines[g] = attachTimeline(girl, "DressUpG1_" + number + ".csb");
+  }
   for (const auto* system : {&hearts[0], &hearts[1], &stars}) {
     if (ParticleSystem* s = system->get()) s->stopSystem();
   }
@@ -71,6 +79,7 @@ void LevelUp::showLevel() {
                         restart(stars);
                         playEffect("sounds/congratulation.mp3");
                         play(popupTimeline, "TextAni", true);
+                        for (const auto& girl : girlTimelines) play(girl, "anim", false);
                         touchReady = true;
                       })}));
 }

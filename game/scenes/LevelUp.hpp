@@ -10,7 +10,8 @@
 namespace game {
 
 // The level-complete popup that an activity shows when its last stage is done: a
-// short reward (hearts, stars, a congratulation), then home, replay and next.
+// short reward (hearts, stars, a congratulation, both girls in their kept
+// looks and clothes), then home, replay and next.
 // Replay runs the activity of its number again and next the activity after it
 // (see Activities.hpp). The buttons answer 1.48 s after showLevel(); until then
 // touches do nothing at all.
@@ -40,6 +41,8 @@ class LevelUp : public Animations, public Music {
   engine::Weak<engine::Node> nextButton;
   engine::Weak<engine::ParticleSystem> hearts[2];
   engine::Weak<engine::ParticleSystem> stars;
+  // The two girls beside the board, in the look they keep; they hop with the cheer.
+  engine::Weak<engine::Timeline> girlTimelines[2];
   bool touchReady = false;
 };
 

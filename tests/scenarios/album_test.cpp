@@ -83,4 +83,21 @@ TEST_F(Album, DeletesTheLargePhotoOnlyOnceAGrownUpHasAnswered) {
   EXPECT_EQ(pictures(trace, "albumPhoto3"), (std::vector<std::string>{photo(1)}));
 }
 
+// The album over photos the game took (the docs' screenshots of its scenes),
+// a page, one large, and the parent gate before deleting it.
+TEST_F(Album, Screenshots) {
+  const std::filesystem::path docs = std::filesystem::path(GLIMMORA_DOCS_DIR) / "screenshots";
+  std::filesystem::create_directories(dataDir() / "album");
+  int n = 0;
+  for (const char* taken : {"spa-complete.png", "handspa-polished.png", "makeup-girl1.png", "makeup-photo.png",
+                            "dressup-girl2.png", "dressup-photo.png", "level-complete.png"}) {
+    std::filesystem::copy_file(docs / taken, photo(++n));
+  }
+  const scenario::Trace trace =
+      open({tap(2.2, "albumButton"), screenshot(3.2, "album-page.png"), tap(3.4, "albumPhoto2"),
+            screenshot(3.8, "album-large.png"), tap(4.0, "delete"), screenshot(4.6, "album-gate.png")},
+           4.8);
+  checkScreenshots(trace, {"album-page.png", "album-large.png", "album-gate.png"});
+}
+
 }  // namespace

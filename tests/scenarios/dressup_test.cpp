@@ -264,6 +264,16 @@ TEST_F(DressUp, ThePhotoLeavesOutTheControlsAndBringsBackEachAsItWas) {
 // Girl 1 in a crown, an outfit, rain boots and a bracelet, with the outfits
 // open again; girl 2 in a long dress, a necklace, hoops and heels; girl 1 back;
 // her photo.
+// Both girls come in wearing what they keep from the make-up.
+TEST_F(DressUp, ScreenshotOfTheKeptLook) {
+  for (const auto& [category, item] : {std::pair{1, 5}, {2, 3}, {3, 4}, {4, 7}, {5, 10}, {6, 2}, {7, 1}, {8, 6}}) {
+    game::write(game::keys::lookItem(category), item);
+  }
+  const scenario::Trace trace = dress({tap(9, "bannerNode/cross"), screenshot(11.5, "dressup-look.png")}, 11.7);
+  EXPECT_EQ(trace.all("look").size(), 8u) << trace.dump();
+  checkScreenshots(trace, {"dressup-look.png"});
+}
+
 TEST_F(DressUp, Screenshots) {
   struct Item {
     const char* button;

@@ -118,7 +118,33 @@ TEST_F(LevelUpTest, AHiddenNextDoesNotAnswerButEveryTouchClicks) {
 }
 
 // The popup of the face spa 2.5 s into its reveal, for docs/screenshots.
+// Both girls stand beside the board in what they keep from the make-up and
+// the dress-up, and hop with the cheer.
+TEST_F(LevelUpTest, TheGirlsWearWhatTheyKeep) {
+  game::write(game::keys::lookItem(3), 2);
+  game::write(game::keys::outfitItem(1), 3);
+  const scenario::Trace trace = play({.firstScene = &StandIn<1>::createScene, .seconds = 1.8});
+  ASSERT_EQ(trace.all("look").size(), 1u) << trace.dump();
+  const scenario::Event& look = *trace.all("look").front();
+  EXPECT_EQ(look.number("girl"), 1);
+  EXPECT_EQ(look.number("category"), 3);
+  EXPECT_EQ(look.number("item"), 2);
+  EXPECT_EQ(look.t(), firstTime(trace, "popup", "name", "LevelUp")) << "as the popup is made";
+  for (const auto& [node, file] : {std::pair{"lips", "MakeUp/3/Figure/2.png"}, {"lips1", "MakeUp/lipgirl1/Figure/2.png"},
+                                  {"shirt", "DressUp/item_0/3.png"}, {"leftPent", "DressUp/pentLeftGirl1/3.png"}}) {
+    const scenario::Event* picture = trace.find("texture", "node", node);
+    ASSERT_NE(picture, nullptr) << node;
+    EXPECT_EQ(picture->str("file"), file);
+  }
+  EXPECT_EQ(timesOf(trace, "texture", "file", "DressUp/item_4/3.png").size(), 0u) << "girl 2 keeps nothing";
+  EXPECT_TRUE(sameTimes(timesOf(trace, "anim", "file", "DressUpG1_1.csb"), {kReady})) << trace.dump();
+  EXPECT_TRUE(sameTimes(timesOf(trace, "anim", "file", "DressUpG1_2.csb"), {kReady}));
+}
+
 TEST_F(LevelUpTest, Screenshots) {
+  // In a look of their own, as a child leaves them.
+  for (const auto& [category, item] : {std::pair{2, 4}, {3, 6}, {6, 9}, {7, 3}}) game::write(game::keys::lookItem(category), item);
+  for (const auto& [category, item] : {std::pair{1, 5}, {5, 2}, {6, 4}}) game::write(game::keys::outfitItem(category), item);
   const scenario::Trace trace = play({.firstScene = &StandIn<1>::createScene,
                                       .script = {screenshot(2.5, "level-complete.png")},
                                       .seconds = 2.7});

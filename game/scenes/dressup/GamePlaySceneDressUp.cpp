@@ -21,9 +21,6 @@ namespace {
 constexpr const char* kClick = "sounds/selection.mp3";
 constexpr int kSwitchTag = 0xD5E1;
 
-std::string picture(std::string_view folder, int item) {
-  return std::string(folder) + std::to_string(item + 1) + ".png";
-}
 
 std::string thumbnail(std::string_view folder, int item) {
   return std::string(folder) + "small/" + std::to_string(item + 1) + ".png";
@@ -98,17 +95,15 @@ bool GamePlaySceneDressUp::build(Node* root) {
   for (int g = 0; g < 2; ++g) girlSelectButtons[g] = findNode(root, "select" + std::to_string(g + 1));
   desk.cast().add("dropZone", findNode(root, "rect"));
   buttonBar = findNode(root, "btnGrid");
-  for (int c = 0; c < kCategoryCount; ++c) {
-    const DressUpCategory& row = kDressUpCategories[c];
+  // Every part an item changes is there; a missing one is logged.
+  for (const DressUpCategory& row : kDressUpCategories) {
     Node* girl = girlNodes[row.girl].get();
-    targetParts[c] = nodeAs<Sprite>(part(girl, row.target.chain));
-    for (std::size_t k = 0; k < row.extras.size() && k < kMaxExtras; ++k) {
-      extraParts[c][k] = nodeAs<Sprite>(part(girl, row.extras[k].chain));
-    }
+    part(girl, row.target.chain);
+    for (const DressUpPart& extra : row.extras) part(girl, extra.chain);
   }
-  for (int g = 0; g < 2; ++g) look::wearMakeUp(g, girlNodes[g].get());
-  for (int c = 0; c < kCategoryCount; ++c) {
-    if (const int item = look::keptOutfit(c); item >= 0) dress(c, item);
+  for (int g = 0; g < 2; ++g) {
+    look::wearMakeUp(g, girlNodes[g].get());
+    look::wearOutfit(g, girlNodes[g].get());
   }
   return true;
 }
@@ -167,23 +162,10 @@ void GamePlaySceneDressUp::performCue(const Cue& cue) {
 }
 
 void GamePlaySceneDressUp::apply(int category, int item) {
-  dress(category, item);
+  const int girl = kDressUpCategories[category].girl;
+  look::dress(girlNodes[girl].get(), category, item);
   look::keepOutfit(category, item);
-  play(girlTimelines[kDressUpCategories[category].girl], "anim", false);
-}
-
-void GamePlaySceneDressUp::dress(int category, int item) {
-  const DressUpCategory& row = kDressUpCategories[category];
-  if (Sprite* part = targetParts[category].get()) {
-    part->setImage(picture(row.target.folder, item));
-    part->setVisible(true);
-  }
-  for (std::size_t k = 0; k < row.extras.size() && k < kMaxExtras; ++k) {
-    if (Sprite* part = extraParts[category][k].get()) {
-      part->setImage(picture(row.extras[k].folder, item));
-      part->setVisible(true);
-    }
-  }
+  play(girlTimelines[girl], "anim", false);
 }
 
 void GamePlaySceneDressUp::switchGirl(int button) {

@@ -46,8 +46,6 @@ class GamePlaySceneDressUp : public ActivityScene {
   void performCue(const Cue& cue) override;
   // Dresses her in item, keeps it for her next visit and plays her hop.
   void apply(int category, int item);
-  // Gives the category's parts item's pictures.
-  void dress(int category, int item);
 
   // Nodes belong to the layer's node tree; timelines to the nodes they run on.
   engine::Weak<engine::Node> buttonBar;
@@ -62,10 +60,6 @@ class GamePlaySceneDressUp : public ActivityScene {
   CategoryGrid grid;
 
   engine::Weak<engine::Sprite> dragItem;
-  engine::Weak<engine::Sprite> targetParts[dressup::kCategoryCount];
-  // The parts each category changes besides its target (trousers, second shoe,
-  // lower dress), in the order of its row's extras.
-  engine::Weak<engine::Sprite> extraParts[dressup::kCategoryCount][dressup::kMaxExtras];
 
   // Set by a pick only, and no pick starts while an item flies, so the landing
   // reads the item that was dropped; the category comes with the row's cue.

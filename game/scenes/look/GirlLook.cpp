@@ -26,8 +26,9 @@ int readItem(const IntKey& key, int categories, int category) {
   return item >= 0 && item < game::kItemsPerCategory ? item : -1;
 }
 
-void wearPicture(Node* figure, std::string_view part, const std::string& picture) {
-  auto* sprite = nodeAs<Sprite>(figure->childAtPath(std::string(kFigureFace) + std::string(part)));
+// The sprite at chain below figure shows picture, fully.
+void putOn(Node* figure, std::string_view chain, const std::string& picture) {
+  auto* sprite = nodeAs<Sprite>(figure->childAtPath(chain));
   if (!sprite) return;
   sprite->setImage(picture);
   sprite->setOpacity(255);
@@ -61,12 +62,29 @@ void wearMakeUp(int girl, Node* figure) {
     const int item = keptItem(c);
     if (row.girl != girl || item < 0) continue;
     const std::string number = std::to_string(item + 1) + ".png";
-    wearPicture(figure, lastLink(row.part), "MakeUp/" + std::to_string(c + 1) + "/Figure/" + number);
+    putOn(figure, std::string(kFigureFace) + std::string(lastLink(row.part)),
+          "MakeUp/" + std::to_string(c + 1) + "/Figure/" + number);
     if (!row.upperLipFolder.empty()) {
-      wearPicture(figure, lastLink(kUpperLip), std::string(row.upperLipFolder) + "Figure/" + number);
+      putOn(figure, std::string(kFigureFace) + std::string(lastLink(kUpperLip)),
+            std::string(row.upperLipFolder) + "Figure/" + number);
     }
     traceWorn(c, item);
   }
+}
+
+void wearOutfit(int girl, Node* figure) {
+  for (int c = 0; c < dressup::kCategoryCount; ++c) {
+    const int item = keptOutfit(c);
+    if (dressup::kDressUpCategories[c].girl == girl && item >= 0) dress(figure, c, item);
+  }
+}
+
+void dress(Node* figure, int category, int item) {
+  if (!figure) return;
+  const dressup::DressUpCategory& row = dressup::kDressUpCategories[category];
+  const std::string number = std::to_string(item + 1) + ".png";
+  putOn(figure, row.target.chain, std::string(row.target.folder) + number);
+  for (const dressup::DressUpPart& extra : row.extras) putOn(figure, extra.chain, std::string(extra.folder) + number);
 }
 
 }  // namespace game::look

@@ -21,7 +21,11 @@ void keepOutfit(int category, int item);
 void forgetAll();
 
 // The full figure of girl 0 or 1 (the dress-up's rig, "DressUpG1_1.csb" and
-// the like) puts on her kept make-up; figure is the rig's root.
+// the like; figure is its root) puts on her kept make-up, or her kept clothes.
 void wearMakeUp(int girl, engine::Node* figure);
+void wearOutfit(int girl, engine::Node* figure);
+// The figure puts on item of a dress-up category: its part, and the parts
+// that go with it, take the item's pictures.
+void dress(engine::Node* figure, int category, int item);
 
 }  // namespace game::look
