@@ -53,6 +53,8 @@ struct ActivityRow {
   engine::Vec2 away;
   // Whether the scene holds a tool now.
   bool (*holding)(const game::ActivityScene&) = &deskHolds;
+  // What the idle hint shows once the first tool is there.
+  const char* hinted = "";
 };
 
 void PrintTo(const ActivityRow& row, std::ostream* out) { *out << row.name; }
@@ -68,7 +70,8 @@ const ActivityRow kRows[] = {
      .reach = {},
      .start = R"("after":{"ev":"sound","file":"sounds/kitchencleanstart.mp3"},"wait":0.3)",
      .tool = "btn0",
-     .away = {100, 600}},
+     .away = {100, 600},
+     .hinted = "btn0"},
     {.name = "HandSpa",
      .createScene = &game::GamePlaySceneHandSpa::createScene,
      .def = &game::handspa::activity,
@@ -79,7 +82,8 @@ const ActivityRow kRows[] = {
      .reach = {R"({"after":{"ev":"anim","name":"waxIn"},"wait":2.2,"tap":"waxBox"})"},
      .start = R"("after":{"ev":"anim","name":"waxBlink"},"wait":0.3)",
      .tool = "waxBrush",
-     .away = {480, 600}},
+     .away = {480, 600},
+     .hinted = "waxBrush"},
     {.name = "MakeUp",
      .createScene = &game::GamePlaySceneMakeUp::createScene,
      .def = &game::makeup::activity,
@@ -93,7 +97,8 @@ const ActivityRow kRows[] = {
      .away = {480, 600},
      .holding = [](const game::ActivityScene& scene) {
        return dynamic_cast<const game::GamePlaySceneMakeUp&>(scene).kit().isHolding();
-     }},
+     },
+     .hinted = "eyeShade"},
     {.name = "DressUp",
      .createScene = &game::GamePlaySceneDressUp::createScene,
      .def = &game::dressup::activity,
@@ -104,7 +109,8 @@ const ActivityRow kRows[] = {
      .reach = {tap(3.5, "btn1")},
      .start = R"("at":3.8)",
      .tool = "thumb1",
-     .away = {650, 560}},
+     .away = {650, 560},
+     .hinted = "thumb1"},
 };
 
 // The scene that stands in for the following activity: it does nothing, so
@@ -156,7 +162,7 @@ class ActivityShell : public InProcessGame, public ::testing::WithParamInterface
     return std::string(R"("drag":{"from":")") + row().tool + to + (release ? "" : R"(,"release":false)") + "}";
   }
 
-  scenario::Trace run(std::vector<std::string> lines, double seconds) {
+  scenario::Trace run(std::vector<std::string> lines, double seconds, bool phoneFlow = true) {
     return play({.firstScene = row().createScene,
                  .script = std::move(lines),
                  .seconds = seconds,
@@ -167,7 +173,7 @@ class ActivityShell : public InProcessGame, public ::testing::WithParamInterface
                                                    layer = scene;
                                                    frames.push_back({now, row().holding(*scene)});
                                                  }),
-                 .phoneFlow = true});
+                 .phoneFlow = phoneFlow});
   }
   // Whether the layer held a tool on some frame within [from, to].
   bool heldBetween(double from, double to) const {
@@ -200,6 +206,31 @@ TEST_P(ActivityShell, EveryRowAndStepListNamesNodesAndAnimationsOfTheBuiltScene)
   const game::StageCast& cast = scene->stageDesk().cast();
   const std::vector<std::string> missing = game::missingInCast(*def.table, cast);
   EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+// Left alone with the first tool there, the child is shown it 5 s after her
+// last touch, and again every 8 s; touches keep it away.
+TEST_P(ActivityShell, TheIdleHintComesFiveSecondsAfterTheLastTouchAndAgainEveryEight) {
+  const std::string shot = "hint-" + std::string(row().name) + ".png";
+  const scenario::Trace idle = run(
+      script(tapAway(), {R"({"wait":6.4,"screenshot":")" + shot + R"("})", R"({"wait":8,"quit":true})"}), 60,
+      false);
+  ASSERT_EQ(exitStatus(), 0) << idle.dump();
+  const std::vector<const scenario::Event*> hints = idle.all("hint");
+  ASSERT_EQ(hints.size(), 2u) << idle.dump();
+  for (const scenario::Event* hint : hints) EXPECT_EQ(hint->str("node"), row().hinted);
+  EXPECT_NEAR(hints[1]->t() - hints[0]->t(), game::IdleHint::kAgainSeconds, 0.05);
+  checkScreenshots(idle, {shot});
+}
+
+TEST_P(ActivityShell, NoIdleHintWhileTheChildKeepsTouching) {
+  std::vector<std::string> after;
+  const std::string again = std::string(R"({"wait":3,)") + tapAway() + "}";
+  for (int i = 0; i < 4; ++i) after.push_back(again);
+  after.push_back(R"({"wait":4.5,"quit":true})");
+  const scenario::Trace busy = run(script(tapAway(), after), 60);
+  ASSERT_EQ(exitStatus(), 0) << busy.dump();
+  EXPECT_TRUE(busy.all("hint").empty()) << busy.dump();
 }
 
 // Home, tapped twice: the gate shuts, "HandPointerPosition" is written before

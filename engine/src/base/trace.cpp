@@ -135,6 +135,7 @@ void texture(std::string_view node, std::string_view file) {
 void look(int girl, int category, int item) {
   Line("look").integer("girl", girl).integer("category", category).integer("item", item);
 }
+void hint(std::string_view node) { Line("hint").str("node", node); }
 void exit(int status) { Line("exit").integer("status", status); }
 
 }  // namespace engine::trace

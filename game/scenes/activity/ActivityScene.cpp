@@ -59,6 +59,8 @@ bool ActivityScene::init(PhysicsWorld* world) {
   moreGamesButton = keepMoreGamesButton(findNode(root, def.moreGamesButton));
   addButtons();
   if (!build(root)) return false;
+  hint.attach(*this, [this] { return hintTarget(); });
+  desk.onOffer([this] { hint.rest(); });
   desk.setUp();
   return true;
 }
@@ -82,18 +84,21 @@ void ActivityScene::onEnterTransitionDidFinish() {
   loadAd::onEnterTransitionDidFinish();
   if (def.introductionAt == IntroductionAt::EnterTransitionFinished) desk.open();
   entered();
+  hint.rest();
 }
 
 void ActivityScene::loadBigBanner() {
   popups.waitFor(*this, keys::BigBannerCross, [this] {
     if (def.introductionAt == IntroductionAt::BigBannerClosed) desk.open();
     bigBannerClosed();
+    hint.rest();
   });
 }
 
 void ActivityScene::moreappCheck() { popups.waitFor(*this, keys::MoreAppClick); }
 
 bool ActivityScene::touchBegan(const Touch& touch) {
+  hint.rest();
   if (!isSceneTouchEnable() || popups.isOpen() || desk.isClosed() || !takesTouches()) return false;
   if (buttonTouched(moreGamesButton.get(), touch)) {
     openMoreGames();
@@ -120,8 +125,25 @@ bool ActivityScene::touchBegan(const Touch& touch) {
 }
 
 bool ActivityScene::touchStage(const Touch& touch, Vec2 point) {
-  desk.pick(touch, point);
+  // A tool not offered yet makes no sound; the hint shows the one that is.
+  if (!desk.pick(touch, point) && desk.onOtherTool(point)) hint.wake();
   return true;
+}
+
+HintTarget ActivityScene::hintTarget() const {
+  const int stage = desk.offered();
+  if (stage < 0 || !desk.acceptsTouches() || desk.isHolding() || popups.isOpen()) return {};
+  const StageRow& row = desk.rows()[static_cast<std::size_t>(stage)];
+  const Node* tool = desk.cast().node(row.grip.empty() ? row.tool : row.grip);
+  switch (row.kind) {
+    case StageKind::Tap:
+      return {tool, HintTarget::Gesture::Tap};
+    case StageKind::Drop:
+      return {tool, HintTarget::Gesture::Drop, desk.cast().node(row.zone)};
+    case StageKind::Rub:
+      return {tool, HintTarget::Gesture::Rub, desk.cast().node(row.zone)};
+  }
+  return {};
 }
 
 void ActivityScene::touchMoved(const Touch& touch) {
@@ -159,6 +181,7 @@ bool ActivityScene::goNext() {
 }
 
 void ActivityScene::leave(const Node* next) {
+  hint.stop();
   disableSceneTouch();
   desk.close();
   leaveScene(*this, next);
@@ -170,7 +193,7 @@ void ActivityScene::takePhoto() {
   for (Node* node : photoHidden()) hidden.push_back({node});
   for (Node* node : {static_cast<Node*>(homeButton.get()), static_cast<Node*>(nextButton.get()),
                      static_cast<Node*>(cameraButton.get()), moreGamesButton.get(),
-                     static_cast<Node*>(fingerTrail.get())}) {
+                     static_cast<Node*>(fingerTrail.get()), static_cast<Node*>(hint.hand())}) {
     hidden.push_back({node});
   }
   for (PhotoHidden& entry : hidden) entry.showAfter = entry.node && entry.node->isVisible();

@@ -12,6 +12,7 @@
 #include "game/scenes/Photo.hpp"
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/scenes/activity/ActivityDef.hpp"
+#include "game/scenes/activity/IdleHint.hpp"
 #include "game/scenes/stage/StageDesk.hpp"
 
 namespace game {
@@ -65,6 +66,9 @@ class ActivityScene : public loadAd {
   // the scene claims it. By default the desk picks.
   virtual bool touchStage(const engine::Touch& touch, engine::Vec2 point);
   virtual void moveStage(const engine::Touch& touch, engine::Vec2 point) { desk.drag(touch, point); }
+  // What the idle hint shows now: by default the offered stage's tool, while
+  // touches count and no tool is held.
+  virtual HintTarget hintTarget() const;
   virtual void endStage(const engine::Touch& touch) { desk.release(touch); }
   // The rows' scene-specific steps.
   virtual void performCue(const Cue&) {}
@@ -83,6 +87,7 @@ class ActivityScene : public loadAd {
 
   const ActivityDef& def;
   StageDesk desk;
+  IdleHint hint;
   // Owned by the layer's node tree; timelines by the nodes they run on.
   engine::Weak<engine::Node> sceneRoot;
   engine::Weak<engine::Timeline> sceneTimeline;

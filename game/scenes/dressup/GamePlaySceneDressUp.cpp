@@ -181,6 +181,12 @@ void GamePlaySceneDressUp::switchGirl(int button) {
   desk.run(kSwitchLists[other], kSwitchTag);
 }
 
+HintTarget GamePlaySceneDressUp::hintTarget() const {
+  if (!desk.acceptsTouches() || desk.isHolding()) return {};
+  if (const Node* item = grid.firstShown()) return {item, HintTarget::Gesture::Drop, desk.cast().node("dropZone")};
+  return {grid.firstButton(), HintTarget::Gesture::Tap};
+}
+
 std::vector<Node*> GamePlaySceneDressUp::photoHidden() {
   // Only the stage and the girls: no switch panel, held item, hint or sparkle.
   std::vector<Node*> hidden = {grid.gridNode(), buttonBar.get(), girlSelectButtons[0].get(),

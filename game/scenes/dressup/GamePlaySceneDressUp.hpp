@@ -36,6 +36,9 @@ class GamePlaySceneDressUp : public ActivityScene {
   // The switch buttons, then the grid, in that order; the touch handler's answer.
   bool touchStage(const engine::Touch& touch, engine::Vec2 point) override;
   std::vector<engine::Node*> photoHidden() override;
+  // The open grid's first item, dragged onto the girl; with the grid shut, a
+  // category button of the girl on stage.
+  HintTarget hintTarget() const override;
   void beforePhoto() override { setScale(1); }
   void switchGirl(int button);
   // Category tap, paging and item pick.

@@ -112,6 +112,20 @@ void CategoryGrid::showPage() {
   }
 }
 
+const Node* CategoryGrid::firstShown() const {
+  const Node* grid = grid_.get();
+  if (!grid || !grid->isVisible()) return nullptr;
+  return thumb(category_, page_ * static_cast<int>(table_->slots.size()));
+}
+
+const Node* CategoryGrid::firstButton() const {
+  for (std::size_t c = 0; c < buttons_.size(); ++c) {
+    const Node* b = buttons_[c].get();
+    if (table_->categories[c].girl == girl_ && b && b->isVisibleInTree()) return b;
+  }
+  return nullptr;
+}
+
 Sprite* CategoryGrid::thumb(int category, int item) const {
   const std::size_t at = static_cast<std::size_t>(category * itemsPerCategory_ + item);
   return at < thumbs_.size() ? thumbs_[at].get() : nullptr;

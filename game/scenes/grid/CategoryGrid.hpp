@@ -84,6 +84,10 @@ class CategoryGrid {
   void close();
 
   int category() const { return category_; }
+  // The first thumbnail of the page shown, or null while the grid is shut.
+  const engine::Node* firstShown() const;
+  // The first category button of the girl on stage that is shown, or null.
+  const engine::Node* firstButton() const;
   engine::Node* gridNode() const { return grid_.get(); }
   engine::Node* button(int category) const;
 

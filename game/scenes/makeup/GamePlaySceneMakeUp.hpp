@@ -31,6 +31,7 @@ class GamePlaySceneMakeUp : public ActivityScene {
   std::string_view className() const override { return "GamePlaySceneMakeUp"; }
 
   int onStage() const { return kit_.grid().girl(); }
+  HintTarget hintTarget() const override { return kit_.hintTarget(); }
   const MakeUpKit& kit() const { return kit_; }
 
  private:

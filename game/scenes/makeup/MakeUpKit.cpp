@@ -106,6 +106,15 @@ bool MakeUpKit::build(loadAd& layer, Node* root, const std::array<Node*, kMakeUp
   return complete;
 }
 
+HintTarget MakeUpKit::hintTarget() const {
+  if (isHolding()) return {};
+  for (int c = 0; c < kCategoryCount; ++c) {
+    if (toolReady_[c]) return {tool(kCategories[c].tool), HintTarget::Gesture::Rub, zone_.get()};
+  }
+  if (const Node* item = grid_.firstShown()) return {item, HintTarget::Gesture::Tap};
+  return {grid_.firstButton(), HintTarget::Gesture::Tap};
+}
+
 void MakeUpKit::openCategory(int category) {
   grid_.open(category);
   layer_->playEffect(kClick);

@@ -8,6 +8,7 @@
 #include "engine/nodes/sprite.hpp"
 #include "engine/scene/node.hpp"
 #include "game/foundation/loadAd.hpp"
+#include "game/scenes/activity/IdleHint.hpp"
 #include "game/scenes/grid/CategoryGrid.hpp"
 #include "game/scenes/makeup/MakeUpCategories.hpp"
 #include "game/scenes/stage/StageCast.hpp"
@@ -61,6 +62,9 @@ class MakeUpKit {
   void parkTools();
 
   bool isHolding() const { return held_ >= 0; }
+  // What the idle hint shows: the ready tool rubbed over the face, else the
+  // open grid's first item to tap, else a category button of the girl on stage.
+  HintTarget hintTarget() const;
   // The face part that category changes.
   engine::Node* targetPart(int category) const;
   engine::Node* gridNode() const { return grid_.gridNode(); }

@@ -42,6 +42,16 @@ void StageDesk::offer(int stage) {
   if (isClosed() || stage < 0 || stage >= static_cast<int>(rows().size())) return;
   offered_ = stage;
   run(rows()[static_cast<std::size_t>(stage)].offer);
+  if (offerHeard_) offerHeard_();
+}
+
+bool StageDesk::onOtherTool(Vec2 point) const {
+  for (std::size_t i = 0; i < rows().size(); ++i) {
+    const StageRow &row = rows()[i];
+    const Node *tool = cast().node(row.grip.empty() ? row.tool : row.grip);
+    if (static_cast<int>(i) != offered_ && tool && tool->isVisibleInTree() && gripContains(tool, point)) return true;
+  }
+  return false;
 }
 
 void StageDesk::bringOn(int stage) {
@@ -55,6 +65,7 @@ void StageDesk::bringOn(int stage) {
   std::vector<Step> steps(row.entrance.begin(), row.entrance.end());
   steps.insert(steps.end(), row.offer.begin(), row.offer.end());
   player_.run(steps, kEntranceTag);
+  if (offerHeard_) offerHeard_();
 }
 
 bool StageDesk::pick(const Touch &touch, Vec2 point) {

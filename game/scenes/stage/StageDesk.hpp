@@ -56,6 +56,10 @@ class StageDesk {
   void bringOn(int stage);
   // The row offered, or -1.
   int offered() const { return offered_; }
+  // Called each time a stage is offered (again).
+  void onOffer(std::function<void()> heard) { offerHeard_ = std::move(heard); }
+  // Whether point is on the tool of a stage not offered now (one to come, or done).
+  bool onOtherTool(engine::Vec2 point) const;
   bool isHolding() const { return holding_; }
   // A rub tool is over its zone and its looped sound plays.
   bool inContact() const { return contact_; }
@@ -102,6 +106,7 @@ class StageDesk {
   engine::Node *runner_ = nullptr;
   Music *music_ = nullptr;
   int offered_ = -1;
+  std::function<void()> offerHeard_;
   bool holding_ = false;
   int touchId_ = 0;
   // The tool's rotation before the pick turned it.

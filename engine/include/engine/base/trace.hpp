@@ -41,6 +41,8 @@ void log(std::string_view tag, std::string_view text);
 void texture(std::string_view node, std::string_view file);
 // A scene put a make-up item on a girl; all three count from 1.
 void look(int girl, int category, int item);
+// A pointing hint starts showing the player a node.
+void hint(std::string_view node);
 void exit(int status);
 
 }  // namespace engine::trace
