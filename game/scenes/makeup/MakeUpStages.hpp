@@ -47,7 +47,7 @@ inline constexpr Step kOpening[] = {Run{kFaces},
                                     Cue{kCategoriesOpen}};
 template <int Girl>
 struct Switched {
-  static constexpr std::string_view kPanels[] = {"panelTimelines[0]", "panelTimelines[1]"};
+  static constexpr std::string_view kPanels[2] = {"panelTimelines[0]", "panelTimelines[1]"};
   static constexpr Step steps[] = {Wait{2}, Cue{kSwitched}, Play{kPanels[Girl], "ButtonAni", true}};
 };
 inline constexpr Steps kLists[] = {kFaceSteps, kButtonsInSteps, Switched<0>::steps, Switched<1>::steps};
