@@ -135,7 +135,7 @@ TEST_P(DressUpCategory, ADroppedItemFliesOnAndChangesEveryPartOfIt) {
     EXPECT_GT(sprite->contentSize().width, 0) << file << " loaded";
   }
   EXPECT_FALSE(shown("selecItem")) << "the picture in the hand has landed";
-  EXPECT_FALSE(shown("grid")) << "the pick closed the grid";
+  EXPECT_TRUE(shown("grid")) << "the grid stays open for the next item";
   EXPECT_FALSE(shown("handP" + std::to_string(c)));
 }
 
@@ -150,8 +150,9 @@ TEST_F(DressUp, AnItemLetGoOffTheGirlChangesNothingAndTouchesWaitAQuarterSecond)
   EXPECT_TRUE(sameTimes(gate(trace, false, kReady), {letGo})) << trace.dump();
   EXPECT_TRUE(sameTimes(gate(trace, true, kReady), {letGo + 0.25}));
   EXPECT_TRUE(hops(trace, 0).empty());
-  // The category answers again only once the gate has opened.
-  EXPECT_TRUE(sameTimes(timesOf(trace, "sound", "file", "sounds/selection.mp3"), {kReady, grab, letGo + 0.4}));
+  // The category answers again only once the gate has opened; the pick has its own one click.
+  EXPECT_TRUE(sameTimes(timesOf(trace, "sound", "file", "sounds/selection.mp3"), {kReady, letGo + 0.4}));
+  EXPECT_TRUE(sameTimes(timesOf(trace, "sound", "file", "MakeUp/selection1.mp3"), {grab}));
   EXPECT_EQ(part(0, "centerBone/bodyBone/faceBone/hairBone/cap")->imageName(), "Armatures/girl1/full/cap.png");
   EXPECT_FALSE(part(0, "centerBone/bodyBone/faceBone/hairBone/cap")->isVisible());
   EXPECT_FALSE(shown("selecItem"));
@@ -174,6 +175,19 @@ TEST_P(DressUpUnclaimed, TouchStopsTheTrail) {
 
 INSTANTIATE_TEST_SUITE_P(DressUp, DressUpUnclaimed,
                          ::testing::Values(std::vector<const char*>{"btn1"}, std::vector<const char*>{"btn1", "up"}));
+
+// Taps alone dress the girl: a tap on a thumbnail puts the item on as a drop
+// does (its flight, sound and hop), the grid stays open, and a second tap puts
+// on another item of it. Every tap clicks once.
+TEST_F(DressUp, TapsAloneDressTheGirlFromOneOpenGrid) {
+  const scenario::Trace trace =
+      dress({tap(kReady, "btn1"), tap(kReady + 0.5, "thumb1"), tap(kReady + 1.5, "thumb2")}, kReady + 3);
+  EXPECT_EQ(part(0, "centerBone/bodyBone/shirtBone/shirt")->imageName(), "DressUp/item_0/2.png") << trace.dump();
+  EXPECT_EQ(hops(trace, 0).size(), 2u);
+  EXPECT_EQ(timesOf(trace, "sound", "file", "sounds/tool/apply.mp3").size(), 2u);
+  EXPECT_EQ(timesOf(trace, "sound", "file", "sounds/selection.mp3").size(), 1u) << "the category's click";
+  EXPECT_EQ(timesOf(trace, "sound", "file", "MakeUp/selection1.mp3").size(), 2u) << "one click a pick";
+}
 
 TEST_F(DressUp, NoNewPickUntilTheFlyingItemHasLanded) {
   const double grab = kReady + 0.3;

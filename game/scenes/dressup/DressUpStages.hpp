@@ -31,6 +31,7 @@ inline constexpr std::array<std::string_view, kCategoryCount> kHintRoles = {
 
 template <std::size_t C>
 struct CategoryStage {
+  // One sound a pick: the desk's own click is off.
   static constexpr Step pick[] = {Show{kHintRoles[C]}, Show{"dragItem"}, Sound{"MakeUp/selection1.mp3"}};
   static constexpr Step done[] = {Hide{kHintRoles[C]},
                                   MoveTo{"dragItem", kDressUpCategories[C].dropTarget, kFlightSeconds},
@@ -40,6 +41,8 @@ struct CategoryStage {
                                   Hide{"dragItem"},
                                   MoveTo{"dragItem", kDragRest},
                                   Unblock{},
+                                  // The grid stays open for the next item of the category.
+                                  Offer{int(C)},
                                   Wait{0.5},
                                   Sound{"sounds/completion.mp3"},
                                   Burst{"applyParticle"},
@@ -70,7 +73,7 @@ struct SwitchReady {
 inline constexpr Steps kSwitchLists[] = {SwitchReady<0>::steps, SwitchReady<1>::steps};
 
 inline constexpr StageTable kDressUpTable{.rows = kDressUpStages,
-                                          .rules = {.pickSound = "sounds/selection.mp3",
+                                          .rules = {.pickSound = "",
                                                     .returnSeconds = kReturnSeconds,
                                                     .settleSeconds = kReturnSeconds,
                                                     .dropAtTouch = true},

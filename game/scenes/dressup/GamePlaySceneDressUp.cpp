@@ -88,7 +88,7 @@ bool GamePlaySceneDressUp::build(Node* root) {
   if (!item) return false;
   dragItem = item;
   item->setVisible(false);
-  item->setLocalZOrder(1);
+  item->setLocalZOrder(5);  // over the grid, which stays open while an item is held
   desk.cast().add("dragItem", item);
   desk.cast().setHome("dragItem", dressup::kDragRest);
 
@@ -135,11 +135,22 @@ bool GamePlaySceneDressUp::touchGrid(const Touch& touch, Vec2 point) {
 void GamePlaySceneDressUp::pick(const Touch& touch, int item, Vec2 point) {
   if (desk.offered() != grid.category() || !desk.hold(touch)) return;
   chosenItem = item;
+  pickedAt = point;
   if (Sprite* held = dragItem.get()) {
     held->setImage(thumbnail(kDressUpCategories[grid.category()].target.folder, item));
     held->setPosition(point);
   }
-  grid.close();
+}
+
+void GamePlaySceneDressUp::endStage(const Touch& touch) {
+  constexpr double kTapSlack = 24;  // points a finger may slide in a tap
+  const Vec2 at = convertToNodeSpace(touch.location);
+  const double dx = at.x - pickedAt.x, dy = at.y - pickedAt.y;
+  if (desk.isHolding() && dx * dx + dy * dy <= kTapSlack * kTapSlack) {
+    desk.place(touch);
+  } else {
+    desk.release(touch);
+  }
 }
 
 void GamePlaySceneDressUp::performCue(const Cue& cue) {

@@ -35,6 +35,8 @@ class GamePlaySceneDressUp : public ActivityScene {
   void entered() override;
   // The switch buttons, then the grid, in that order; the touch handler's answer.
   bool touchStage(const engine::Touch& touch, engine::Vec2 point) override;
+  // A touch that ends where it picked an item puts the item on, as a drop does.
+  void endStage(const engine::Touch& touch) override;
   std::vector<engine::Node*> photoHidden() override;
   // The open grid's first item, dragged onto the girl; with the grid shut, a
   // category button of the girl on stage.
@@ -67,6 +69,8 @@ class GamePlaySceneDressUp : public ActivityScene {
   // Set by a pick only, and no pick starts while an item flies, so the landing
   // reads the item that was dropped; the category comes with the row's cue.
   int chosenItem = 0;
+  // Where the item held was picked, in the layer's space.
+  engine::Vec2 pickedAt;
 };
 
 }  // namespace game

@@ -136,6 +136,10 @@ void StageDesk::drag(const Touch &touch, Vec2 point) {
   if (rubOnce(row->rub, cast()) == RubOutcome::Done) finish();
 }
 
+void StageDesk::place(const Touch &touch) {
+  if (holding_ && touch.id == touchId_ && !isClosed()) finish();
+}
+
 void StageDesk::release(const Touch &touch) {
   if (holding_ && touch.id == touchId_) letGo();
 }

@@ -80,6 +80,9 @@ class StageDesk {
   void drag(const engine::Touch &touch, engine::Vec2 point);
   // Touch ended or cancelled: the tool of that touch, if any, is let go.
   void release(const engine::Touch &touch);
+  // The held tool's stage is done where it is, as a drop that met its zone
+  // (a tap that puts an item on); any touch but the one that picked it is ignored.
+  void place(const engine::Touch &touch);
   // Lets the held tool go: sounds stop, the row's let-go steps run, the tool
   // flies home and, settleSeconds later, its stage is offered again.
   void letGo();
