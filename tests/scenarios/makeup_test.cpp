@@ -235,6 +235,21 @@ TEST_F(MakeUpPlay, ARubLetGoPartWayGoesOnFromWhereItStopped) {
   EXPECT_EQ(timesOf(trace, "sound", "file", "sounds/MakeUp/rub.mp3").size(), 2u);
 }
 
+// A finished eye shadow stays on while the next one is picked and flies, and
+// gives way only when it lands; opening another category keeps it too.
+TEST_F(MakeUpPlay, AFinishedPartKeepsItsItemUntilTheNewOneLands) {
+  const game::MakeUpCategory& shade = kCategories[3];
+  int lowestBeforeLanding = 256;
+  const scenario::Trace trace = run({tap(2.6, "btn4"), tap(2.8, thumb(1)), rub(4.0, shade.tool, kFullRub),
+                                     tap(14.0, "btn1"), tap(14.5, "btn4"), tap(15.0, thumb(2))},
+                                    15.8, [&](double now) {
+                                      if (now < 13.0 || now > 15.3) return;
+                                      lowestBeforeLanding =
+                                          std::min(lowestBeforeLanding, int(scene()->kit().targetPart(3)->opacity()));
+                                    });
+  EXPECT_EQ(lowestBeforeLanding, 255) << trace.dump();
+}
+
 // After the interstitial's loading screen, which covers the scene until 6 s.
 TEST_F(MakeUpPlay, TheCameraSavesThePhotoWithoutTheControlsAndBringsThemBack) {
   const scenario::Trace trace = run({tap(6.3, "btn3"), tap(6.6, "cameraButton"), screenshot(7.2, "after.png")}, 7.6);

@@ -125,7 +125,6 @@ void MakeUpKit::pickItem(const Touch& touch, Vec2 point) {
   const int item = grid_.itemAt(touch);
   if (item < 0) return;
   const int category = grid_.category();
-  prepare(category);
   layer_->playEffect("sounds/MakeUp/" + std::to_string(draw(4)) + ".mp3");
   flyOntoFace(category, item, point);
 }
@@ -166,6 +165,9 @@ void MakeUpKit::flyOntoFace(int category, int item, Vec2 touchPoint) {
 // category and item are the pick's, whatever has been opened or picked since.
 void MakeUpKit::arrive(int category, int item, Sprite* flying) {
   const MakeUpCategory& row = kCategories[category];
+  // Only now does the part give up what was on it: until the new item lands
+  // the finished one stays.
+  prepare(category);
   showItem(category, item);
   if (row.tool.empty()) look::keep(category, item);
   layer_->playEffect("sounds/DressUpselection.mp3");
