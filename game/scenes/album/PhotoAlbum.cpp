@@ -48,11 +48,18 @@ bool keep(const std::string& photo) {
   const std::vector<int> numbers = numbersNewestFirst();
   const std::string target = pathOf(numbers.empty() ? 1 : numbers.front() + 1);
   std::string error;
-  if (engine::FileUtils::instance().copyFile(photo, target, &error)) return true;
+  if (engine::FileUtils::instance().copyFile(photo, target, &error)) {
+    engine::FileUtils::instance().writableFilesChanged();
+    return true;
+  }
   engine::logInfo("album", "photo not kept in the album: " + error);
   return false;
 }
 
-bool remove(const std::string& path) { return engine::FileUtils::instance().removeFile(path); }
+bool remove(const std::string& path) {
+  const bool gone = engine::FileUtils::instance().removeFile(path);
+  engine::FileUtils::instance().writableFilesChanged();
+  return gone;
+}
 
 }  // namespace game::photoAlbum

@@ -6,7 +6,8 @@
 // The album's photos: the game's own copies of the photos taken, kept in the
 // folder "album/" of the writable directory as "photo-N.png", N counting up
 // from 1, so that the newest has the highest number. They are apart from the
-// copies the host side makes (the gallery, the pictures folder).
+// copies the host side makes (the gallery, the pictures folder). Each change
+// is carried to where the writable path is kept (the browser's storage).
 namespace game::photoAlbum {
 
 // Full paths of the album's photos, newest first.
