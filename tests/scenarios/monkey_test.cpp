@@ -303,10 +303,11 @@ TEST_F(MonkeyGame, PopupsAndPhotosAgainAndAgainKeepMemoryFlat) {
   std::printf("monkey: peak memory %zu KiB in the first half, %zu KiB in the second; %ld galleries, %ld banners, "
               "%ld photos\n",
               firstHalf >> 10, secondHalf >> 10, popups_["MoreAppPromotion"], popups_["BigBannerPromotion"], photos_);
+#ifndef GLIMMORA_MONKEY_SANITIZED
+  // The short sanitized run looks for faults only.
   EXPECT_GE(popups_["MoreAppPromotion"], 20);
   EXPECT_GE(popups_["BigBannerPromotion"], 10);
   EXPECT_GE(photos_, 5);
-#ifndef GLIMMORA_MONKEY_SANITIZED
   EXPECT_LT(secondHalf, firstHalf + kGrowthBound) << "bytes at the peak of the second half";
 #endif
   EXPECT_TRUE(errorLines_.empty()) << ::testing::PrintToString(errorLines_);
