@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 
 #include "engine/base/value.hpp"
 
@@ -44,13 +45,19 @@ Ptr<RefDictionary> filled(int keys) {
 }
 
 TEST(RefDictionary, ManyKeysCostLinearTime) {
-  // The quickest of a few tries, so that a busy machine does not decide.
-  const auto timed = [](int keys, int tries) {
+  // The quickest of a few tries, in this thread's own CPU time, so that a busy
+  // machine that takes the core away between the runs does not decide.
+  const auto cpuSeconds = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+  };
+  const auto timed = [&](int keys, int tries) {
     double best = 1e9;
     for (int i = 0; i < tries; ++i) {
-      const auto begin = std::chrono::steady_clock::now();
+      const double begin = cpuSeconds();
       filled(keys);
-      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+      best = std::min(best, cpuSeconds() - begin);
     }
     return best;
   };
