@@ -1,9 +1,17 @@
 #include "frame_log.hpp"
 
+#include <ctime>
+
 namespace host {
 namespace {
 
 double millis(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double threadCpuMillis() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
 
 }  // namespace
 
@@ -19,6 +27,7 @@ FrameLog::~FrameLog() {
 
 void FrameLog::stepStarts() {
   stepStart_ = Clock::now();
+  stepStartCpu_ = threadCpuMillis();
   atStep_ = engine::renderCosts();
 }
 
@@ -37,9 +46,9 @@ void FrameLog::presented(double gameSeconds) {
   const double gap = frame_ == 0 ? 0 : millis(now - lastPresent_);
   std::fprintf(file_,
                "{\"frame\":%lu,\"t\":%.3f,\"gap_ms\":%.2f,\"build_ms\":%.2f,\"decode_ms\":%.2f,\"upload_ms\":%.2f,"
-               "\"draw_ms\":%.2f}\n",
+               "\"draw_ms\":%.2f,\"cpu_ms\":%.2f}\n",
                frame_, gameSeconds, gap, millis(drawStart_ - stepStart_) - stepDecode, stepDecode + drawDecode, upload,
-               millis(now - drawStart_) - drawDecode - upload);
+               millis(now - drawStart_) - drawDecode - upload, threadCpuMillis() - stepStartCpu_);
   ++frame_;
   lastPresent_ = now;
 }

@@ -11,7 +11,7 @@ namespace host {
 // Writes one JSON line per window frame: the game time, the wall-clock gap
 // since the previous frame was presented, and where the frame's time went
 // (the step with its scene building, picture decoding, uploading, drawing),
-// all in milliseconds. For finding dropped frames; the game never reads it.
+// all in milliseconds, and the main thread's processor time in the frame. For finding dropped frames; the game never reads it.
 class FrameLog {
  public:
   // Writes nothing when path is empty; false when the file cannot be made.
@@ -28,6 +28,7 @@ class FrameLog {
   std::FILE* file_ = nullptr;
   unsigned long frame_ = 0;
   Clock::time_point stepStart_, drawStart_, lastPresent_;
+  double stepStartCpu_ = 0;
   engine::RenderCosts atStep_, atDraw_;
 };
 

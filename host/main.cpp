@@ -21,6 +21,7 @@
 #include "engine/net/downloader.hpp"
 #include "engine/net/transfers.hpp"
 #include "engine/render/frame_renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/storage/settings.hpp"
 #include "engine/web/web_host.hpp"
@@ -108,6 +109,8 @@ int runHeadless(engine::Application& app, engine::FrameRunner& runner, const hos
   const auto renderer = engine::FrameRenderer::createSoftware(int(size.width), int(size.height));
   if (!renderer) return finish(fail(kFailure, "cannot create the software renderer"));
   showPeer(*renderer, peer);
+  // Only screenshots draw: pictures are decoded when one needs them.
+  engine::TextureCache::instance().setDecoding(engine::TextureCache::Decoding::WhenRead);
   if (!app.applicationDidFinishLaunching()) return finish(fail(kFailure, "the game failed to launch"));
   using Clock = std::chrono::steady_clock;
   const auto frameTime = std::chrono::duration_cast<Clock::duration>(

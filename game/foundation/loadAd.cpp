@@ -3,6 +3,7 @@
 #include "engine/action/actions.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/value.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/director.hpp"
 #include "game/foundation/HostFlow.hpp"
 #include "game/foundation/SettingsKeys.hpp"
@@ -17,6 +18,10 @@ namespace {
 
 constexpr const char* kAdSelectors = "AdSelectors";
 constexpr const char* kLogTag = "loadAd";
+// Every scene entry shows the loading screen again, so its pictures stay
+// in the texture cache instead of being decoded each time.
+constexpr const char* kLoadingPictures[] = {"promotion/Adloading/bg.png", "promotion/Adloading/strip.png",
+                                            "promotion/Adloading/bar.png"};
 
 Ptr<Ref> interstitialParameters() {
   auto params = make<RefDictionary>();
@@ -46,7 +51,8 @@ void loadAd::setHostMenuEnabled(bool enabled) {
 void loadAd::showImage() {
   loadAd* host = hostLayer.get();
   if (!host) return;
-  auto background = Sprite::create("promotion/Adloading/bg.png");
+  for (const char* picture : kLoadingPictures) TextureCache::instance().keep(picture);
+  auto background = Sprite::create(kLoadingPictures[0]);
   background->setName("loadingBackground");
   background->setPosition(0, 0);
   background->setAnchorPoint({0, 0});
@@ -61,13 +67,13 @@ void loadAd::showImage() {
   SendMessageWithParams("hideAd", nullptr);
   host->setScaleY(1.0);
 
-  auto strip = Sprite::create("promotion/Adloading/strip.png");
+  auto strip = Sprite::create(kLoadingPictures[1]);
   strip->setName("loadingStrip");
   strip->setPosition(loadingCentre);
   background->addChild(strip, 3);
   loadingStrip = strip.get();
 
-  auto bar = ProgressTimer::create(Sprite::create("promotion/Adloading/bar.png"));
+  auto bar = ProgressTimer::create(Sprite::create(kLoadingPictures[2]));
   bar->setName("loadingBar");
   bar->setPosition(loadingCentre);
   bar->setBarChangeRate({1, 0});

@@ -402,7 +402,7 @@ TEST_F(RenderDraw, AnUploadedPictureDropsItsPixelsAndAnotherRendererStillDrawsIt
   writePng("red.png", 40, 20, kRed);
   auto sprite = addSprite("red.png", {100, 100});
   Texture* texture = sprite->texture();
-  ASSERT_TRUE(texture->hasPixels());
+  ASSERT_FALSE(texture->image().rgba.empty());
   auto first = FrameRenderer::createSoftware(480, 320);
   EXPECT_TRUE(near(at(shoot(*first), {100, 100}), kRed));
   EXPECT_FALSE(texture->hasPixels()) << "the renderer's copy is the only one";

@@ -144,11 +144,17 @@ TEST_F(SceneLoaderTest, PicturesDecodedAheadMatchThoseDecodedOnTheSpot) {
   EXPECT_NE(err.find("E/texture: cannot load picture pics/none.png: file not found"), std::string::npos) << err;
 
   // Emptied while pictures are on their way, the cache decodes them again when asked.
+  writePng("pics/late.png", 4, 4);
   TextureCache::instance().removeAllTextures();
-  TextureCache::instance().prefetch({"pics/p0.png", "pics/p1.png"});
+  TextureCache::instance().prefetch({"pics/late.png", "pics/p1.png"});
   TextureCache::instance().removeAllTextures();
-  writePng("pics/p0.png", 9, 9);
-  EXPECT_EQ(TextureCache::instance().addImage("pics/p0.png")->width(), 9);
+  writePng("pics/late.png", 9, 9);
+  const Ptr<Texture> late = TextureCache::instance().addImage("pics/late.png");
+  EXPECT_EQ(late->width(), 9);
+  EXPECT_EQ(late->image().rgba.size(), 9u * 9 * 4);
+  // A picture still in use when the cache is emptied comes back without a decode.
+  EXPECT_EQ(TextureCache::instance().addImage("pics/p0.png").get(),
+            nodeAs<Sprite>(tree->getChildByName("s0"))->texture());
 }
 
 TEST_F(SceneLoaderTest, LoadsAreIndependentTreesFromOneParse) {

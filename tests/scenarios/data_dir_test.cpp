@@ -28,9 +28,10 @@ std::vector<std::string> dataDirArgs(const fs::path& dir) { return {"--data-dir"
 std::vector<std::string> phoneFlowArgs(const fs::path& dir) { return {"--data-dir", dir.string(), "--phone-flow"}; }
 
 TEST(DataDirectory, ASecondCopyOfTheGameOnTheSameDirectorySaysSoAndLeaves) {
+  // The first copy plays headless for longer than the test lasts: it is killed.
   const scenario::TempDir dir;
   const std::string data = (dir.path() / "data").string();
-  std::vector<std::string> args = {scenario::binary(), "--headless", "--seconds", "600", "--data-dir", data};
+  std::vector<std::string> args = {scenario::binary(), "--headless", "--seconds", "1000000", "--data-dir", data};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -48,6 +48,10 @@ struct JpegErrors {
   char message[JMSG_LENGTH_MAX];
 };
 
+// Warnings (a file cut short decodes as far as it goes) would go to stderr
+// from a decoding thread.
+void jpegQuiet(j_common_ptr) {}
+
 void jpegEscape(j_common_ptr info) {
   auto* errors = reinterpret_cast<JpegErrors*>(info->err);
   info->err->format_message(info, errors->message);
@@ -80,6 +84,7 @@ bool readJpeg(const std::string& path, Image& image, std::string* error) {
   JpegErrors errors{};
   info.err = jpeg_std_error(&errors.manager);
   errors.manager.error_exit = jpegEscape;
+  errors.manager.output_message = jpegQuiet;
   const bool read = readJpegInto(file.get(), info, errors, image);
   jpeg_destroy_decompress(&info);
   return read || fail(error, errors.message);

@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-using Side = PictureSize;
-
 std::uint32_t bigEndian(const unsigned char* p, int bytes) {
   std::uint32_t value = 0;
   for (int i = 0; i < bytes; ++i) value = value << 8 | p[i];
@@ -17,7 +15,7 @@ std::uint32_t bigEndian(const unsigned char* p, int bytes) {
 }
 
 // The first chunk of a PNG is its IHDR, which holds width and height.
-bool readPng(std::istream& in, Side& side) {
+bool readPng(std::istream& in, PictureSize& side) {
   unsigned char head[24];
   if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
   if (std::string_view(reinterpret_cast<const char*>(head + 12), 4) != "IHDR") return false;
@@ -26,7 +24,7 @@ bool readPng(std::istream& in, Side& side) {
 }
 
 // Walks the JPEG markers up to the first start of frame.
-bool readJpeg(std::istream& in, Side& side) {
+bool readJpeg(std::istream& in, PictureSize& side) {
   in.seekg(2);
   for (;;) {
     int byte = in.get();
@@ -52,7 +50,7 @@ bool readJpeg(std::istream& in, Side& side) {
 
 enum class Header { Unreadable, OtherFormat, Damaged, Read };
 
-Header readHeader(const std::string& path, Side& side) {
+Header readHeader(const std::string& path, PictureSize& side) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return Header::Unreadable;
   char magic[8] = {};
@@ -70,7 +68,7 @@ Header readHeader(const std::string& path, Side& side) {
   return read ? Header::Read : Header::Damaged;
 }
 
-std::string overLimit(const Side& side) {
+std::string overLimit(const PictureSize& side) {
   if (side.width <= kMaxPictureSide && side.height <= kMaxPictureSide) return {};
   return "picture of " + std::to_string(side.width) + " x " + std::to_string(side.height) +
          " pixels, over the limit of " + std::to_string(kMaxPictureSide) + " on a side";
@@ -78,8 +76,8 @@ std::string overLimit(const Side& side) {
 
 }  // namespace
 
-std::string pictureProblem(const std::string& path) {
-  Side side;
+std::string pictureProblem(const std::string& path, PictureSize* size) {
+  PictureSize side;
   switch (readHeader(path, side)) {
     case Header::Unreadable: return "cannot open " + path;
     case Header::OtherFormat: return "not a PNG or JPEG picture";
@@ -87,17 +85,19 @@ std::string pictureProblem(const std::string& path) {
     case Header::Read: break;
   }
   if (side.width == 0 || side.height == 0) return "picture without pixels";
-  return overLimit(side);
+  std::string problem = overLimit(side);
+  if (problem.empty() && size) *size = side;
+  return problem;
 }
 
 std::optional<PictureSize> pictureSize(const std::string& path) {
-  Side side;
+  PictureSize side;
   if (readHeader(path, side) != Header::Read) return std::nullopt;
   return side;
 }
 
 std::string oversizedPicture(const std::string& path) {
-  Side side;
+  PictureSize side;
   return readHeader(path, side) == Header::Read ? overLimit(side) : std::string();
 }
 

@@ -11,30 +11,45 @@ namespace engine {
 namespace {
 
 // A few threads beside the main one, which decoding keeps busy while a scene is built.
-unsigned decodingThreads() {
-  return std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
-}
+unsigned decodingThreads() { return std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1; }
 
 WorkerPool& decoders() {
   static WorkerPool pool(decodingThreads());
   return pool;
 }
 
-}  // namespace
-
-TextureCache::Decoded TextureCache::decode(const std::string& path) {
-  Decoded decoded;
+// Safe on any thread.
+DecodedPicture decode(const std::string& path) {
+  DecodedPicture decoded;
   decoded.image = loadImage(path, &decoded.error);
   return decoded;
 }
 
+void reportUndecodable(const std::string& file, const std::string& why) {
+  logError("texture", "cannot load picture " + file + ": " + why);
+}
+
+}  // namespace
+
 const Image& Texture::image() const {
-  if (!hasPixels() && width_ > 0 && height_ > 0) {
-    const CostTimer timer(renderCosts().decodeSeconds);
-    std::optional<Image> again = loadImage(path_);
-    if (again && again->width == width_ && again->height == height_) image_ = std::move(*again);
+  if (hasPixels() || failed_ || width_ <= 0 || height_ <= 0) return image_;
+  const CostTimer timer(renderCosts().decodeSeconds);
+  DecodedPicture decoded = decoding_.valid() ? decoding_.get() : decode(path_);
+  if (decoded.image && (decoded.image->width != width_ || decoded.image->height != height_)) {
+    decoded = {std::nullopt, "the picture changed on disk"};
+  }
+  if (decoded.image) {
+    image_ = std::move(*decoded.image);
+  } else {
+    failed_ = true;
+    reportUndecodable(path_, decoded.error);
   }
   return image_;
+}
+
+bool Texture::pixelsReady() const {
+  return hasPixels() || failed_ ||
+         (decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
 void Texture::releasePixels() const { image_.rgba = {}; }
@@ -44,48 +59,71 @@ TextureCache& TextureCache::instance() {
   return cache;
 }
 
+std::future<DecodedPicture> TextureCache::startDecoding(const std::string& path) {
+  return decoders().submit([path] { return decode(path); });
+}
+
 void TextureCache::prefetch(const std::vector<std::string>& names) {
+  if (decoding_ == Decoding::WhenRead) return;
   for (const std::string& name : names) {
-    if (textures_.contains(name) || decoding_.contains(name)) continue;
+    if (textures_.contains(name) || prefetched_.contains(name) || alive_.contains(name)) continue;
     std::string path = FileUtils::instance().fullPathFor(name);
     if (path.empty()) continue;
-    auto result = decoders().submit([path] { return decode(path); });
-    decoding_.emplace(name, Decoding{std::move(path), std::move(result)});
+    std::future<DecodedPicture> result = startDecoding(path);
+    prefetched_.emplace(name, Prefetched{std::move(path), std::move(result)});
   }
 }
 
 Ptr<Texture> TextureCache::addImage(std::string_view name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   const std::string path = FileUtils::instance().fullPathFor(name);
-  const CostTimer timer(renderCosts().decodeSeconds);
-  std::optional<Decoded> prefetched;
-  if (auto it = decoding_.find(name); it != decoding_.end()) {
-    Decoding started = std::move(it->second);
-    decoding_.erase(it);
-    // The search paths may have changed since; then the picture is another file.
-    if (started.path == path) prefetched = started.result.get();
-  }
-  Decoded decoded = prefetched ? std::move(*prefetched) : path.empty() ? Decoded{std::nullopt, "file not found"} : decode(path);
-  if (!decoded.image) {
-    if (reportedFailures_.emplace(std::string(name), true).second) {
-      logError("texture", "cannot load picture " + std::string(name) + ": " + decoded.error);
+  if (auto it = alive_.find(name); it != alive_.end()) {
+    // Still drawn by a scene that is on its way out, say.
+    if (Ptr<Texture> texture = it->second.lock(); texture && texture->path() == path) {
+      textures_.emplace(std::string(name), texture);
+      return texture;
     }
+  }
+  std::future<DecodedPicture> decoding;
+  if (auto it = prefetched_.find(name); it != prefetched_.end()) {
+    // The search paths may have changed since; then the picture is another file.
+    if (it->second.path == path) decoding = std::move(it->second.result);
+    prefetched_.erase(it);
+  }
+  PictureSize size;
+  const std::string problem = path.empty() ? "file not found" : pictureProblem(path, &size);
+  if (!problem.empty()) {
+    if (reportedFailures_.emplace(name).second) reportUndecodable(std::string(name), problem);
     return nullptr;
   }
-  auto texture = make<Texture>(path, std::move(*decoded.image));
+  if (!decoding.valid() && decoding_ == Decoding::Ahead) decoding = startDecoding(path);
+  auto texture = make<Texture>(path, int(size.width), int(size.height), std::move(decoding));
   textures_.emplace(std::string(name), texture);
+  alive_.insert_or_assign(std::string(name), Weak<Texture>(texture));
   return texture;
 }
 
+void TextureCache::keep(std::string_view name) { kept_.emplace(name); }
+
 void TextureCache::removeAllTextures() {
-  textures_.clear();
-  decoding_.clear();
+  // A kept name that leads to another file now (other search paths) is let go.
+  std::erase_if(textures_, [this](const auto& entry) {
+    return !kept_.contains(entry.first) || FileUtils::instance().fullPathFor(entry.first) != entry.second->path();
+  });
+  std::erase_if(alive_, [](const auto& entry) { return !entry.second; });
+  prefetched_.clear();
 }
 
 std::vector<std::string> TextureCache::paths() const {
   std::vector<std::string> files;
   for (const auto& [name, texture] : textures_) files.push_back(texture->path());
   return files;
+}
+
+void TextureCache::forEachTexture(const std::function<bool(const Texture&)>& visit) const {
+  for (const auto& [name, texture] : textures_) {
+    if (!visit(*texture)) return;
+  }
 }
 
 }  // namespace engine

@@ -112,20 +112,30 @@ std::shared_ptr<const SceneDocument> documentToLoad(std::string_view file, std::
   return doc;
 }
 
-// The pictures that the sprites of a tree name, nested files included (each
-// file once); a nested file that cannot be read is left to the build to report.
-void collectPictures(const NodeDef& def, std::vector<std::string>& pictures, std::vector<std::string>& files) {
+// The pictures that the sprites of one file's tree name, and its nested files.
+void collectOwn(const NodeDef& def, std::vector<std::string>& pictures, std::vector<const NodeDef*>& nested) {
   if (!def.args.image.empty()) pictures.push_back(def.args.image);
-  if (!def.args.file.empty()) {
+  if (!def.args.file.empty()) nested.push_back(&def);
+  for (const NodeDef& child : def.children) collectOwn(child, pictures, nested);
+}
+
+// Hands the pictures of a tree to the decoders file by file, each before the
+// files it nests are read, and each file once; a nested file that cannot be
+// read is left to the build to report.
+void prefetchPictures(const NodeDef& root, std::vector<std::string>& files) {
+  std::vector<std::string> pictures;
+  std::vector<const NodeDef*> nested;
+  collectOwn(root, pictures, nested);
+  TextureCache::instance().prefetch(pictures);
+  for (const NodeDef* def : nested) {
     std::string fullPath;
     Problem ignored;
-    const auto nested = document(def.args.file, fullPath, ignored);
-    if (nested && nested->root && std::find(files.begin(), files.end(), fullPath) == files.end()) {
+    const auto doc = document(def->args.file, fullPath, ignored);
+    if (doc && doc->root && std::find(files.begin(), files.end(), fullPath) == files.end()) {
       files.push_back(fullPath);
-      collectPictures(*nested->root, pictures, files);
+      prefetchPictures(*doc->root, files);
     }
   }
-  for (const NodeDef& child : def.children) collectPictures(child, pictures, files);
 }
 
 }  // namespace
@@ -136,9 +146,8 @@ Ptr<Node> SceneLoader::loadNode(std::string_view file) {
   if (!doc) return nullptr;
   if (!doc->root) return report(file, {"", "has no node tree (\"root\")"});
   // Decoded side by side while the tree is built.
-  std::vector<std::string> pictures, files{fullPath};
-  collectPictures(*doc->root, pictures, files);
-  TextureCache::instance().prefetch(pictures);
+  std::vector<std::string> files{fullPath};
+  prefetchPictures(*doc->root, files);
   TreeBuilder builder(file, fullPath);
   Ptr<Node> node = builder.build(*doc->root);
   if (!node) return report(file, builder.problem);

@@ -23,16 +23,17 @@ struct Image {
 // announce gigabytes of pixels.
 constexpr std::uint32_t kMaxPictureSide = 4096;
 
-// Why a picture file may not be decoded, read from its header alone: unreadable,
-// not a PNG or JPEG, header damaged, no pixels, or over kMaxPictureSide on a
-// side. Empty when it may.
-std::string pictureProblem(const std::string& path);
-// The pixels a PNG or JPEG file's header announces; nullopt for a file that
-// cannot be read, is of another kind, or whose header is damaged.
 struct PictureSize {
   std::uint32_t width = 0;
   std::uint32_t height = 0;
 };
+
+// Why a picture file may not be decoded, read from its header alone: unreadable,
+// not a PNG or JPEG, header damaged, no pixels, or over kMaxPictureSide on a
+// side. Empty when it may; then size, when given, receives what the header says.
+std::string pictureProblem(const std::string& path, PictureSize* size = nullptr);
+// The pixels a PNG or JPEG file's header announces; nullopt for a file that
+// cannot be read, is of another kind, or whose header is damaged.
 std::optional<PictureSize> pictureSize(const std::string& path);
 // For a file that may hold anything: empty unless it is a PNG or JPEG whose
 // header announces more than kMaxPictureSide pixels on a side; then why it is refused.

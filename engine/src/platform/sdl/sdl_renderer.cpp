@@ -12,6 +12,10 @@ SDL_BlendMode toSdl(BlendMode mode) {
   return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// What a frame may spend on copying pictures that it does not draw yet: a
+// part of its 33 ms that leaves room for drawing under a software rasterizer.
+constexpr double kUploadAheadSeconds = 0.004;
+
 SDL_FPoint toPoint(Vec2 p) { return {float(p.x), float(p.y)}; }
 
 // Where the design area goes on target's output: letterboxed, in whole pixels.
@@ -57,6 +61,7 @@ void SdlRenderer::beginFrame(Size design) {
 void SdlRenderer::endFrame() {
   flush();
   texts_.endFrame();
+  textures_.uploadAhead(kUploadAheadSeconds);
 }
 
 FrameStats SdlRenderer::stats() const {

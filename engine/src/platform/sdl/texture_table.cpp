@@ -1,5 +1,7 @@
 #include "platform/sdl/texture_table.hpp"
 
+#include <chrono>
+
 #include "engine/base/log.hpp"
 #include "engine/render/render_costs.hpp"
 
@@ -21,6 +23,16 @@ SDL_Texture* TextureTable::find(const Texture& texture) {
   SDL_Texture* copy = upload(texture);
   entries_.emplace(&texture, Entry{Weak<const Texture>(&texture), copy});
   return copy;
+}
+
+void TextureTable::uploadAhead(double budgetSeconds) {
+  const auto start = std::chrono::steady_clock::now();
+  TextureCache::instance().forEachTexture([&](const Texture& texture) {
+    const auto it = entries_.find(&texture);
+    if ((it != entries_.end() && it->second.owner.get() == &texture) || !texture.pixelsReady()) return true;
+    find(texture);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < budgetSeconds;
+  });
 }
 
 void TextureTable::releaseDead() {
