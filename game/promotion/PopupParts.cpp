@@ -66,14 +66,15 @@ bool showDownloadedPicture(Sprite* sprite, const std::string& path) {
   if (!sprite || path.empty()) return false;
   std::string error = "not a PNG file";
   if (hasPngSignature(path)) error = overDrawnSize(*sprite, path);
-  std::optional<Image> image = error.empty() ? loadImage(path, &error) : std::nullopt;
-  if (!image || image->width == 0 || image->height == 0) {
+  // Every scene entry shows the banner's picture again: it is decoded once per download.
+  Ptr<Texture> texture = error.empty() ? TextureCache::instance().decodeFile(path, &error) : nullptr;
+  if (!texture) {
     logInfo("promotion", "picture " + path + " not shown: " + error);
     return false;
   }
   const Size box = sprite->contentSize();
-  const double width = image->width, height = image->height;
-  sprite->setTexture(make<Texture>(path, std::move(*image)));
+  const double width = texture->width(), height = texture->height();
+  sprite->setTexture(std::move(texture));
   if (box.width > 0 && box.height > 0) {
     sprite->setScale(sprite->scaleX() * box.width / width, sprite->scaleY() * box.height / height);
   }

@@ -1,6 +1,5 @@
 // How pictures get their pixels: decoded ahead in a window, read from the
-// file only when needed headless, kept across scenes when asked, and copied to
-// the renderer before a scene draws them.
+// file only when needed headless, and kept across scenes when asked.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -79,21 +78,6 @@ TEST_F(TextureCacheTest, KeptPicturesOutliveEmptyingTheCache) {
   EXPECT_EQ(cache().size(), 1u);
   EXPECT_EQ(cache().addImage("cover.png").get(), cover);
   EXPECT_EQ(cache().paths(), (std::vector<std::string>{(root / "cover.png").string()}));
-}
-
-TEST_F(TextureCacheTest, DecodedPicturesAreCopiedToTheRendererBeforeTheyAreDrawn) {
-  writePng("next.png", 64, 64, kGreen);
-  auto renderer = FrameRenderer::createSoftware(480, 320);
-  renderer->drawFrame();
-  const std::size_t before = renderer->lastFrameStats().textures;
-  const Ptr<Texture> next = cache().addImage("next.png");
-  next->image();  // its decoding is done
-  renderer->drawFrame();
-  EXPECT_EQ(renderer->lastFrameStats().textures, before + 1);
-  EXPECT_EQ(renderer->lastFrameStats().quads, 0u) << "copied, not drawn";
-  EXPECT_FALSE(next->hasPixels()) << "the renderer's copy is the only one";
-  addSprite("next.png", {100, 100});
-  EXPECT_TRUE(near(at(shoot(*renderer), {100, 100}), kGreen));
 }
 
 }  // namespace

@@ -96,6 +96,24 @@ TEST_F(DownloadedPictureTest, PngTakesThePlaceAndSizeOfThePopupsPicture) {
   EXPECT_DOUBLE_EQ(sprite->scaleY(), 4.0);
 }
 
+// Each scene entry shows the banner's picture again while the last one still
+// shows it: the same texture, until a new download replaces the file.
+TEST_F(DownloadedPictureTest, APictureShownAgainIsDecodedOnlyOncePerDownload) {
+  auto first = popupSprite();
+  writePng(dir.file("download.png"), 80, 10, 30);
+  ASSERT_TRUE(game::showDownloadedPicture(first.get(), dir.file("download.png")));
+  auto second = popupSprite();
+  ASSERT_TRUE(game::showDownloadedPicture(second.get(), dir.file("download.png")));
+  EXPECT_EQ(second->texture(), first->texture());
+
+  std::filesystem::remove(dir.file("download.png"));
+  writePng(dir.file("download.png"), 60, 10, 30);
+  auto third = popupSprite();
+  ASSERT_TRUE(game::showDownloadedPicture(third.get(), dir.file("download.png")));
+  EXPECT_NE(third->texture(), first->texture());
+  EXPECT_EQ(third->contentSize(), (engine::Size{60, 10}));
+}
+
 TEST_F(DownloadedPictureTest, AnythingButADecodablePngLeavesThePopupsPicture) {
   writePng(dir.file("good.png"), 8, 8, 30);
   const std::string png = dir.read("good.png");

@@ -82,6 +82,8 @@ void InProcessGame::SetUp() {
   files.setAssetRoot(GLIMMORA_ASSET_DIR);
   std::filesystem::create_directories(dataDir());
   files.setWritablePath(dataDir().string());
+  // As the headless game does: pictures decode when a screenshot draws them.
+  engine::TextureCache::instance().setDecoding(engine::TextureCache::Decoding::WhenRead);
   ASSERT_TRUE(engine::Settings::instance().open(dataDir().string()));
   provideHost([this](const std::string& text) { sent.push_back(text); });
   engine::setHostMessageHandler([](const std::string& text) { game::receiveMessage(text); });
@@ -99,6 +101,7 @@ void InProcessGame::TearDown() {
   engine::Settings::instance().close();
   engine::SceneLoader::clearCache();
   engine::TextureCache::instance().removeAllTextures();
+  engine::TextureCache::instance().setDecoding(engine::TextureCache::Decoding::Ahead);
   engine::FileUtils::instance().reset();
 }
 

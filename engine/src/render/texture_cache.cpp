@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <thread>
 
 #include "engine/base/log.hpp"
@@ -100,6 +101,26 @@ Ptr<Texture> TextureCache::addImage(std::string_view name) {
   auto texture = make<Texture>(path, int(size.width), int(size.height), std::move(decoding));
   textures_.emplace(std::string(name), texture);
   alive_.insert_or_assign(std::string(name), Weak<Texture>(texture));
+  return texture;
+}
+
+Ptr<Texture> TextureCache::decodeFile(const std::string& path, std::string* error) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  const auto time = ec ? std::filesystem::file_time_type() : std::filesystem::last_write_time(path, ec);
+  const std::string stamp = ec ? std::string() : std::to_string(size) + "@" + std::to_string(time.time_since_epoch().count());
+  if (auto it = files_.find(path); it != files_.end() && !stamp.empty() && it->second.stamp == stamp) {
+    if (Ptr<Texture> texture = it->second.texture.lock()) return texture;
+  }
+  std::optional<Image> image;
+  {
+    const CostTimer timer(renderCosts().decodeSeconds);
+    image = loadImage(path, error);
+  }
+  if (!image) return nullptr;
+  auto texture = make<Texture>(path, std::move(*image));
+  std::erase_if(files_, [](const auto& entry) { return !entry.second.texture; });
+  if (!stamp.empty()) files_.insert_or_assign(path, FileTexture{stamp, Weak<Texture>(texture)});
   return texture;
 }
 

@@ -74,6 +74,11 @@ class TextureCache {
   // Starts decoding the pictures of these names that are neither cached nor
   // under way; names that lead to no file are left to addImage.
   void prefetch(const std::vector<std::string>& names);
+  // The picture of a file that may be replaced (a downloaded one), decoded
+  // now; while that texture lives and the file keeps its size and time, the
+  // same path gives it back without a decode. Null, with why in error, when
+  // the file does not decode.
+  Ptr<Texture> decodeFile(const std::string& path, std::string* error);
   // The picture stays in the cache when it is emptied: for pictures that
   // every scene shows again, such as a loading screen.
   void keep(std::string_view name);
@@ -98,6 +103,11 @@ class TextureCache {
   std::map<std::string, Weak<Texture>, std::less<>> alive_;
   std::map<std::string, Prefetched, std::less<>> prefetched_;
   std::set<std::string, std::less<>> kept_;
+  struct FileTexture {
+    std::string stamp;  // the file's size and time when it was decoded
+    Weak<Texture> texture;
+  };
+  std::map<std::string, FileTexture, std::less<>> files_;
   std::set<std::string, std::less<>> reportedFailures_;
 };
 

@@ -20,7 +20,7 @@ namespace {
 class SdlFrameRenderer final : public FrameRenderer {
  public:
   SdlFrameRenderer(SDL_Renderer* target, SDL_Surface* surface)
-      : target_(target), surface_(surface), renderer_(std::make_unique<sdl::SdlRenderer>(target)) {}
+      : target_(target), surface_(surface), renderer_(std::make_unique<sdl::SdlRenderer>(target, surface == nullptr)) {}
   ~SdlFrameRenderer() override {
     renderer_.reset();
     SDL_DestroyRenderer(target_);

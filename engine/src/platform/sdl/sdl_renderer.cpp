@@ -36,8 +36,8 @@ SDL_Texture* makeWhite(SDL_Renderer* target) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* target)
-    : target_(target), textures_(target), texts_(target), white_(makeWhite(target)) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* target, bool uploadsAhead)
+    : target_(target), textures_(target), texts_(target), white_(makeWhite(target)), uploadsAhead_(uploadsAhead) {}
 
 SdlRenderer::~SdlRenderer() {
   if (white_) SDL_DestroyTexture(white_);
@@ -61,7 +61,7 @@ void SdlRenderer::beginFrame(Size design) {
 void SdlRenderer::endFrame() {
   flush();
   texts_.endFrame();
-  textures_.uploadAhead(kUploadAheadSeconds);
+  if (uploadsAhead_) textures_.uploadAhead(kUploadAheadSeconds);
 }
 
 FrameStats SdlRenderer::stats() const {

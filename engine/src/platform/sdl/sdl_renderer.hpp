@@ -16,7 +16,10 @@ namespace engine::sdl {
 // the same.
 class SdlRenderer final : public Renderer {
  public:
-  explicit SdlRenderer(SDL_Renderer* target);
+  // With uploadsAhead, each frame also copies decoded pictures that it does not
+  // draw yet: for a window, which draws every frame. A headless target draws
+  // only screenshots and copies what they show.
+  SdlRenderer(SDL_Renderer* target, bool uploadsAhead);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -48,6 +51,7 @@ class SdlRenderer final : public Renderer {
   // Fills are drawn as this 1 x 1 white picture tinted: SDL's software renderer
   // ignores additive blending for untextured rectangles.
   SDL_Texture* white_;
+  bool uploadsAhead_;
   SDL_Rect picture_{};
   Affine designToPixels_;
   double pixelsPerPoint_ = 1;  // vertical, for rasterising text sharply
