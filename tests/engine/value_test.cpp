@@ -35,8 +35,8 @@ TEST(RefDictionary, IteratesInFirstSetOrderAndReplacesInPlace) {
 }
 
 // A bridge message can carry many keys: filling and reading a dictionary costs
-// time in proportion to its size (eight times the keys, eight to twenty times
-// the time, as the caches go; a linear search per key would take 64 and more).
+// time in proportion to its size (sixteen times the keys, sixteen to forty times
+// the time, as the caches go; a linear search per key would take 256 and more).
 Ptr<RefDictionary> filled(int keys) {
   auto d = RefDictionary::create();
   for (int i = 0; i < keys; ++i) d->set("key" + std::to_string(i), RefString::create(std::to_string(i)));
@@ -61,8 +61,8 @@ TEST(RefDictionary, ManyKeysCostLinearTime) {
     }
     return best;
   };
-  const double small = timed(20000, 5), large = timed(160000, 4);
-  EXPECT_LT(large, 40 * small) << small << " s for 20000 keys, " << large << " s for 160000";
+  const double small = timed(10000, 5), large = timed(160000, 4);
+  EXPECT_LT(large, 100 * small) << small << " s for 10000 keys, " << large << " s for 160000";
 
   auto d = filled(1000);
   EXPECT_EQ(d->size(), 1000u);
