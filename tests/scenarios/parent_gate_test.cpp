@@ -76,7 +76,9 @@ TEST_F(ParentGate, AsksASumInWordsWithTheRightAnswerAmongThreeInPlacesOfTheirOwn
     engine::Node* button = shown(name);
     ASSERT_NE(button, nullptr);
     const std::string answer = textOf(shown(std::string(name) + "/answer"));
-    if (std::string(name) != "gateRight") EXPECT_NE(answer, std::to_string(sum));
+    if (std::string(name) != "gateRight") {
+      EXPECT_NE(answer, std::to_string(sum));
+    }
     EXPECT_GE(button->contentSize().width, 64);
     places.push_back(engine::worldCentre(*button).x);
   }

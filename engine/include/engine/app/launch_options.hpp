@@ -9,9 +9,9 @@ namespace engine {
 // game's own defaults.
 struct LaunchOptions {
   // Base address of the promotion feeds.
-  std::string promoUrl;
+  std::string promoUrl{};
   // Address of the privacy page.
-  std::string privacyUrl;
+  std::string privacyUrl{};
   // Play every screen that a phone with advertisements shows, as a phone does.
   bool phoneFlow = false;
   // The host shows advertisements (or stand-ins for them).
