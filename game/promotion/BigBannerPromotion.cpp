@@ -52,8 +52,8 @@ void BigBannerPromotion::returnfromAdCheck() {
 
 bool BigBannerPromotion::onTouchBegan(const Touch& touch) {
   if (!bannerReady) return false;
-  playEffect("sounds/selection.mp3");
   if (isShownAndTouched(crossButton.get(), touch)) {
+    playEffect("sounds/selection.mp3");
     write(keys::BigBannerCross, true);
     write(keys::hidetestbaanner, false);
     SendMessageWithParams("loadAdMobBanner", nullptr);
@@ -61,6 +61,9 @@ bool BigBannerPromotion::onTouchBegan(const Touch& touch) {
     closePopup(*this, bannerTimeline);
     return false;
   }
+  // Once it counts as closed, a touch anywhere else is the scene's alone: no click here too.
+  if (read(keys::BigBannerCross)) return false;
+  playEffect("sounds/selection.mp3");
   if (bannerDownloaded && isShownAndTouched(bannerImage.get(), touch)) {
     const std::string link = read(keys::BiggBannerlinkget0);
     if (!link.empty()) openLinkAfterGate(*this, link);

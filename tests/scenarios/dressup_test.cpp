@@ -104,6 +104,7 @@ TEST_P(DressUpCategory, ADroppedItemFliesOnAndChangesEveryPartOfIt) {
                                      R"({"wait":0.3,"tap":"up"})",
                                      R"({"wait":0.3,"drag":{"from":"thumb4","to":"rect","moves":12}})"};
   const scenario::Trace trace = dress(script, kReady + 3.6);
+  EXPECT_TRUE(oneClickPerTap(trace)) << trace.dump();
 
   // The pick, then the finger crosses the zone's edge on the eighth move.
   const double picked = firstTime(trace, "sound", "file", "MakeUp/selection1.mp3");

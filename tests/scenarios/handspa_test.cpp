@@ -144,6 +144,7 @@ TEST_F(HandSpa, PlaysFromTheSelectionCardThroughEveryStageToTheLevelCompletePopu
   script.push_back(R"({"after":{"ev":"popup","name":"LevelUp"},"wait":1,"quit":true})");
   const scenario::Trace trace = playHandSpa(script, 400, &game::GamePlaySceneSelection::createScene);
   ASSERT_EQ(exitStatus(), 0) << trace.dump();
+  EXPECT_TRUE(oneClickPerTap(trace)) << trace.dump();
 
   ASSERT_TRUE(trace.find("scene", "name", "GamePlaySceneHandSpa"));
   std::vector<std::string> story;

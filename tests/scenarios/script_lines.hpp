@@ -82,6 +82,27 @@ inline ::testing::AssertionResult sameTimes(const std::vector<double>& actual, c
   return ::testing::AssertionFailure() << "times " << list(actual) << ", expected " << list(expected);
 }
 
+// The click sounds: the buttons' and tools' pick sound, and the dress-up's
+// pick of an item.
+inline const std::vector<std::string> kClickSounds = {"sounds/selection.mp3", "MakeUp/selection1.mp3"};
+
+// Whether no tap clicked more than once: no two click sounds at one moment of
+// the game (within half a frame).
+inline ::testing::AssertionResult oneClickPerTap(const scenario::Trace& trace) {
+  const std::vector<const scenario::Event*> clicks = trace.where([](const scenario::Event& e) {
+    return e.kind() == "sound" &&
+           std::find(kClickSounds.begin(), kClickSounds.end(), e.str("file")) != kClickSounds.end();
+  });
+  if (clicks.empty()) return ::testing::AssertionFailure() << "no click at all";
+  for (std::size_t i = 1; i < clicks.size(); ++i) {
+    if (clicks[i]->t() - clicks[i - 1]->t() < 0.5 / 30) {
+      return ::testing::AssertionFailure() << "two clicks at once: " << clicks[i - 1]->text() << " and "
+                                           << clicks[i]->text();
+    }
+  }
+  return ::testing::AssertionSuccess() << clicks.size() << " clicks, one at a time";
+}
+
 // How many pixels of two pictures of one size differ in colour.
 inline std::size_t differingPixels(const engine::Image& a, const engine::Image& b) {
   std::size_t count = 0;

@@ -131,6 +131,7 @@ TEST_F(SpaPlay, FromTheCardThroughElevenStagesToTheLevelCompletePopup) {
   const scenario::Trace trace = run(script, 200);
   const scenario::Event* open = firstAfter(trace, 0, "sound", "file", "sounds/kitchencleanstart.mp3");
   ASSERT_TRUE(open) << trace.dump();
+  EXPECT_TRUE(oneClickPerTap(trace)) << trace.dump();
   EXPECT_EQ(trace.all("scene").back()->str("name"), "GamePlaySceneSpa");
   double previousFinish = open->t();
   for (const StagePlay& stage : kStages) {
