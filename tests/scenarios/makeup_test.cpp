@@ -3,6 +3,8 @@
 // 2 s, and the categories of girl 1 and the girl-2 button from 2.5 s.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/render/image.hpp"
@@ -10,6 +12,7 @@
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/scenes/Photo.hpp"
+#include "game/scenes/album/PhotoAlbum.hpp"
 #include "game/scenes/makeup/GamePlaySceneMakeUp.hpp"
 #include "in_process.hpp"
 #include "script_lines.hpp"
@@ -270,6 +273,62 @@ TEST_F(MakeUpPlay, TheCameraSavesThePhotoWithoutTheControlsAndBringsThemBack) {
   EXPECT_FALSE(std::equal(inPhoto, inPhoto + 3, shown)) << "the home button is in the photo";
 }
 
+// Two photos of the same moment: the first while the idle hint's hand points,
+// the second a little later, with the hand away. Where the hand stood they
+// are the same picture.
+TEST_F(MakeUpPlay, APhotoTakenWhileTheHintPointsHoldsNoHand) {
+  // The hand's box in the picture's pixels (y down), on the frames it shows.
+  struct Box {
+    int left = 960, top = 640, right = 0, bottom = 0;
+  } box;
+  double shownUntil = -1;
+  const std::vector<std::string> script = {R"({"after":{"ev":"hint"},"wait":0.4,"tap":"cameraButton"})",
+                                           R"({"wait":3.2,"tap":"cameraButton"})", R"({"wait":0.5,"quit":true})"};
+  const scenario::Trace trace = run(script, 30, [&](double now) {
+    const engine::Node* hand = scene() ? engine::findNode(scene(), "hintHand") : nullptr;
+    if (!hand || !hand->isVisible() || !hand->parent()) return;
+    shownUntil = now;
+    const engine::Rect r = hand->boundingBox();
+    for (const engine::Vec2 corner : {r.origin, engine::Vec2{r.maxX(), r.maxY()}}) {
+      const engine::Vec2 at = hand->parent()->convertToWorldSpace(corner);
+      box.left = std::min(box.left, std::max(0, int(at.x)));
+      box.right = std::max(box.right, std::min(960, int(at.x)));
+      box.top = std::min(box.top, std::max(0, 640 - int(at.y)));
+      box.bottom = std::max(box.bottom, std::min(640, 640 - int(at.y)));
+    }
+  });
+  ASSERT_EQ(exitStatus(), 0) << trace.dump();
+  const std::vector<const scenario::Event*> captures = trace.all("capture");
+  ASSERT_EQ(captures.size(), 2u) << trace.dump();
+  ASSERT_EQ(trace.all("hint").size(), 1u) << trace.dump();
+  EXPECT_GT(shownUntil, captures[0]->t() - 0.1) << "the hand was not up when the camera was tapped";
+  ASSERT_GT(box.right - box.left, 20) << trace.dump();
+  ASSERT_GT(box.bottom - box.top, 20) << trace.dump();
+  // The album keeps both, the newest first.
+  const std::vector<std::string> album = game::photoAlbum::photos();
+  ASSERT_EQ(album.size(), 2u);
+  const std::optional<engine::Image> withHint = engine::loadImage(album[1]);
+  const std::optional<engine::Image> without = engine::loadImage(album[0]);
+  ASSERT_TRUE(withHint && without);
+  ASSERT_EQ(withHint->width, 960);
+  ASSERT_EQ(without->width, 960);
+  int differing = 0;
+  for (int y = box.top; y < box.bottom; ++y) {
+    for (int x = box.left; x < box.right; ++x) {
+      const std::uint8_t* p = withHint->pixel(x, y);
+      const std::uint8_t* q = without->pixel(x, y);
+      for (int c = 0; c < 3; ++c) {
+        if (std::abs(int(p[c]) - int(q[c])) > 12) {
+          ++differing;
+          break;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0) << "pixels of the hand's box that differ between the photos, of "
+                          << (box.right - box.left) * (box.bottom - box.top);
+}
+
 // For docs/screenshots: the grid open on the lip colours, a lipstick rubbing,
 // each girl made up, and the photo that the camera saved of girl 2. The big
 // banner is closed by its cross, as a player closes it.
@@ -294,6 +353,7 @@ TEST_F(MakeUpPlay, Screenshots) {
                                       .phoneFlow = true});
   checkScreenshots(trace, {"makeup-grid.png", "makeup-rubbing.png", "makeup-girl1.png", "makeup-girl2.png",
                            game::kPhotoFile});
+  EXPECT_TRUE(oneClickPerTap(trace)) << trace.dump();
   if (std::getenv("GLIMMORA_UPDATE_SCREENSHOTS")) {
     std::filesystem::rename(std::filesystem::path(GLIMMORA_DOCS_DIR) / "screenshots" / game::kPhotoFile,
                             std::filesystem::path(GLIMMORA_DOCS_DIR) / "screenshots" / "makeup-photo.png");
