@@ -108,7 +108,9 @@ Ptr<Texture> TextureCache::decodeFile(const std::string& path, std::string* erro
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   const auto time = ec ? std::filesystem::file_time_type() : std::filesystem::last_write_time(path, ec);
-  const std::string stamp = ec ? std::string() : std::to_string(size) + "@" + std::to_string(time.time_since_epoch().count());
+  // The tick count's type differs between standard libraries (an __int128 in some).
+  const auto ticks = static_cast<long long>(time.time_since_epoch().count());
+  const std::string stamp = ec ? std::string() : std::to_string(size) + "@" + std::to_string(ticks);
   if (auto it = files_.find(path); it != files_.end() && !stamp.empty() && it->second.stamp == stamp) {
     if (Ptr<Texture> texture = it->second.texture.lock()) return texture;
   }
