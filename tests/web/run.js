@@ -218,6 +218,19 @@ const tests = {
     check(problems.length === 0, problems.join("\n"));
   },
 
+  async "a photo taken is the album's first picture after a reload"(base) {
+    const { context, page, problems } = await browserOn(freshProfile("album"));
+    const taken = await play(page, base, "script=scripts/photo.jsonl", 60);
+    check(taken.exit === 0 && taken.trace.some((e) => e.ev === "capture" && e.ok), "no photo was taken");
+    await page.waitForFunction(() => Module.glimmoraKept > 0 && !Module.glimmoraKeeping, null, { timeout: 10000 });
+    const album = await play(page, base, "script=scripts/album.jsonl", 60);
+    await context.close();
+    check(album.exit === 0, "exit status " + album.exit);
+    check(problems.length === 0, problems.join("\n"));
+    const first = album.trace.find((e) => e.ev === "texture" && e.node === "albumPhoto1");
+    check(first && first.file.endsWith("album/photo-1.png"), "the album's first picture: " + JSON.stringify(first));
+  },
+
   async "the menu looks as on the desktop"(base) {
     const { context, page, problems } = await browserOn(freshProfile("look"));
     check((await play(page, base, "script=scripts/menu-screenshot.jsonl", 60)).exit === 0, "the script failed");
