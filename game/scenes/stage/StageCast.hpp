@@ -24,8 +24,6 @@ class StageCast {
   // Null when the role is unknown or its node or timeline is gone.
   engine::Node *node(std::string_view role) const;
   engine::Timeline *timeline(std::string_view role) const;
-  bool hasNode(std::string_view role) const { return nodes_.contains(role); }
-  bool hasTimeline(std::string_view role) const { return timelines_.contains(role); }
 
   // A node's home; its position when no home was set.
   engine::Vec2 home(std::string_view role) const;
