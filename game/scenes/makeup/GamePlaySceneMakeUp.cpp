@@ -62,6 +62,7 @@ bool GamePlaySceneMakeUp::build(Node* root) {
   }
   play(attachTimeline(findNode(root, "clouds"), "Level2Cloud.csb"), "cloud", true);
   if (!kit_.build(*this, root, bodies)) return false;
+  kit_.onReady([this] { hint.rest(); });
   addEffects(root);
   return true;
 }

@@ -137,6 +137,7 @@ void MakeUpKit::prepare(int category) {
   if (!row.pair.empty()) moveTool(row.pair, row.pairReady, 0.5);
   pulse(tool(row.tool));
   toolReady_[category] = true;
+  if (readied_) readied_();
 }
 
 void MakeUpKit::flyOntoFace(int category, int item, Vec2 touchPoint) {
@@ -238,8 +239,8 @@ void MakeUpKit::rub(const Touch& touch, Vec2 point) {
 
 void MakeUpKit::complete(int category) {
   const MakeUpCategory& row = kCategories[category];
-  if (landed_[category] >= 0) look::keep(category, landed_[category]);
   layer_->stopAllEffect();
+  if (landed_[category] >= 0) look::keep(category, landed_[category]);
   rubSoundOn_ = false;
   if (ParticleSystem* stars = effects_.star.get()) stars->stopSystem();
   toolReady_[category] = false;
@@ -279,7 +280,10 @@ void MakeUpKit::letGo() {
   Node* held = tool(row.tool);
   if (!held) return;
   moveTool(row.tool, row.toolReady, 0.5);
-  held->runAction(sequence({delay(0.25), call([this, held] { pulse(held); })}));
+  held->runAction(sequence({delay(0.25), call([this, held] {
+                              pulse(held);
+                              if (readied_) readied_();
+                            })}));
 }
 
 void MakeUpKit::parkTools() {

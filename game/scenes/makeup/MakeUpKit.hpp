@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/event/events.hpp"
@@ -41,6 +42,8 @@ class MakeUpKit {
   // False when a node is missing (each one is logged).
   bool build(loadAd& layer, engine::Node* root, const std::array<engine::Node*, kMakeUpGirls>& bodies);
   void setEffects(MakeUpEffects effects) { effects_ = std::move(effects); }
+  // Called each time a tool is made ready (again).
+  void onReady(std::function<void()> heard) { readied_ = std::move(heard); }
 
   // The item grid (CategoryGrid.hpp): its categories are kCategories'.
   CategoryGrid& grid() { return grid_; }
@@ -101,6 +104,7 @@ class MakeUpKit {
   int held_ = -1;
   int heldTouch_ = 0;
   bool rubSoundOn_ = false;
+  std::function<void()> readied_;
 };
 
 // "MakeUp/3/5.png": the full picture of item 4 of category 2; small for its thumbnail.
