@@ -335,6 +335,92 @@ TEST_F(StageDeskTest, WithoutBlockingARepickCancelsThePendingReturn) {
   EXPECT_EQ(played("sounds/hint0.mp3").size(), 1u);
 }
 
+// A brush taken by its own box or its pot's, on a desk where the child may
+// change her mind: withdrawing takes the stage back at once, a held brush
+// included, and drops a let-go's offer again.
+TEST_F(StageDeskTest, ASecondGripPicksTheToolAndWithdrawingTakesTheStageBack) {
+  static constexpr StageRow rows[] = {{.kind = StageKind::Rub,
+                                       .tool = "brush",
+                                       .secondGrip = "cup",
+                                       .zone = "zone",
+                                       .offer = kOffer0,
+                                       .rub = {.layers = kFoamIn, .gauge = {.doneAt = 240}, .sound = "sounds/rub.mp3"}},
+                                      {.kind = StageKind::Drop, .tool = "effect", .zone = "zone", .offer = kOffer1}};
+  StageDesk choosing{rows, {.blockWhileReturning = false}};
+  choosing.attach(*stage, *stage, nullptr);
+  for (engine::Node *n : {brush, cup, zone, foam, effect}) choosing.cast().add(n->name(), n);
+  choosing.offer(1);
+  EXPECT_TRUE(choosing.onOtherTool(cup->position()));
+  choosing.offer(0);
+  ASSERT_TRUE(choosing.pick(touchAt(cup->position()), cup->position()));
+  moveThrough({kZone}, 1);
+  choosing.drag(touchAt(kZone), kZone);
+  ASSERT_TRUE(choosing.inContact());
+  const std::size_t stopsBefore = stops();
+  choosing.withdraw();
+  EXPECT_FALSE(choosing.isHolding());
+  EXPECT_EQ(choosing.offered(), -1);
+  EXPECT_EQ(stops(), stopsBefore + 1) << "the rub's looped sound plays on";
+  const int reached = foam->opacity();
+  choosing.drag(touchAt(kZone), kZone);
+  EXPECT_EQ(foam->opacity(), reached);
+  EXPECT_FALSE(choosing.pick(touchAt(kToolHome), kToolHome));
+
+  choosing.offer(0);
+  ASSERT_TRUE(choosing.pick(touchAt(brush->position()), brush->position()));
+  choosing.release(touchAt(brush->position()));
+  constexpr Step changedHerMind[] = {Withdraw{}};
+  choosing.run(changedHerMind);
+  runUntil(now() + 1);
+  EXPECT_EQ(choosing.offered(), -1);
+  EXPECT_EQ(played("sounds/hint0.mp3").size(), 2u) << "offered again after the withdrawal";
+}
+
+// Steps run on a node end with its actions, where the runner's go on; a
+// settle also ends a pulse at its rest scale; a flight lands where the other
+// node is drawn, whatever space each is in, eased or not.
+TEST_F(StageDeskTest, StepsOnANodeEndWithItsActionsAndAFlightLandsOnTheOtherNode) {
+  static constexpr Step later[] = {Wait{0.5}, Sound{"sounds/a.mp3"}};
+  static constexpr Steps lists[] = {later};
+  StageDesk table{{.rows = kRows, .lists = lists}};
+  table.attach(*stage, *stage, {});
+  for (engine::Node *n : {brush, cup, zone, effect}) table.cast().add(n->name(), n);
+  engine::Node *panel = box("panel", {300, 200}, 100);
+  panel->setScale(2);
+  auto target = engine::Node::create();
+  target->setPosition({10, 20});
+  panel->addChild(target);
+  table.cast().add("target", target.get());
+  const Vec2 onScreen = panel->convertToWorldSpace({10, 20});
+
+  constexpr Step start[] = {RunOn{"cup", 0}, RunOn{"brush", 0}, Pulse{"cup"},
+                            FlyOnto{"effect", "target", 1}, FlyOnto{"clean", "target", 1, false}};
+  table.cast().add("clean", clean);
+  const double t0 = now();
+  const Vec2 effectFrom = effect->position(), cleanFrom = clean->position();
+  table.run(start);
+  runUntil(t0 + 0.4);
+  const double eased = (effect->position().x - effectFrom.x) / (onScreen.x - effectFrom.x);
+  const double linear = (clean->position().x - cleanFrom.x) / (onScreen.x - cleanFrom.x);
+  EXPECT_NEAR(linear, 0.4, 0.001);
+  EXPECT_NEAR(eased, 4 * 0.4 * 0.4 * 0.4, 0.001) << "cubic, in and out";
+  double pulse = 1;
+  while (now() < t0 + 0.45) {
+    engine::Director::instance().mainLoop();
+    pulse = std::max(pulse, cup->scale());
+  }
+  EXPECT_GT(pulse, 1);
+  constexpr Step settle[] = {Settle{"cup"}};
+  table.run(settle);
+  EXPECT_EQ(cup->scale(), 1);
+  EXPECT_EQ(cup->numberOfRunningActions(), 0u);
+  runUntil(t0 + 1.2);
+  expectPlayedOnceAt("sounds/a.mp3", t0 + 0.5);  // the brush's; the cup's went with its actions
+  EXPECT_NEAR(effect->position().x, onScreen.x, 1e-6);
+  EXPECT_NEAR(effect->position().y, onScreen.y, 1e-6);
+  EXPECT_EQ(clean->position(), effect->position());
+}
+
 TEST_F(StageDeskTest, AClosedGateLetsTheHeldToolGo) {
   desk.offer(0);
   ASSERT_TRUE(desk.pick(touchAt(kToolHome), kToolHome));
@@ -404,6 +490,11 @@ TEST_F(StageDeskTest, ChecksNameEveryMissingNodeTimelineAndAnimation) {
   EXPECT_EQ(missingInCast(broken, desk.cast()),
             (std::vector<std::string>{"animation \"btnAni9\" of \"tray\"", "timeline \"plate\"", "node \"gone\"",
                                       "node \"nobody\""}));
-  static constexpr StageRow rows[] = {{.kind = StageKind::Drop, .tool = "cup", .zone = "plate", .done = broken}};
-  EXPECT_EQ(missingInCast(rows, desk.cast()).front(), "row 0: node \"plate\"");
+  static constexpr StageRow rows[] = {
+      {.kind = StageKind::Drop, .tool = "cup", .secondGrip = "lid", .zone = "plate", .done = broken}};
+  EXPECT_EQ(missingInCast(rows, desk.cast())[0], "row 0: node \"lid\"");
+  EXPECT_EQ(missingInCast(rows, desk.cast())[1], "row 0: node \"plate\"");
+  static constexpr Step flights[] = {FlyOnto{"cup", "nowhere"}, Settle{"gone"}, RunOn{"brush", 3}};
+  EXPECT_EQ(missingInCast(StageTable{.opening = flights}, desk.cast()),
+            (std::vector<std::string>{"opening: node \"nowhere\"", "opening: node \"gone\"", "opening: no list 3"}));
 }

@@ -1,5 +1,6 @@
 #include "game/scenes/stage/StageChecks.hpp"
 
+#include <optional>
 #include <string_view>
 
 #include "engine/base/overloaded.hpp"
@@ -36,6 +37,10 @@ std::vector<std::string> missingInCast(Steps steps, const StageCast &cast) {
                    [&](const Hide &h) { node(h.node); },
                    [&](const FadeTo &f) { node(f.node); },
                    [&](const MoveTo &m) { node(m.node); },
+                   [&](const FlyOnto &f) {
+                     node(f.node);
+                     node(f.onto);
+                   },
                    [&](const MoveHome &m) { node(m.node); },
                    [&](const KeepHome &k) { node(k.node); },
                    [&](const Rotate &r) { node(r.node); },
@@ -43,6 +48,8 @@ std::vector<std::string> missingInCast(Steps steps, const StageCast &cast) {
                    [&](const Pulse &p) { node(p.node); },
                    [&](const Shake &s) { node(s.node); },
                    [&](const Still &s) { node(s.node); },
+                   [&](const Settle &s) { node(s.node); },
+                   [&](const RunOn &r) { node(r.node); },
                    [&](const Burst &b) { node(b.particle); },
                    [&](const StopParticle &s) { node(s.particle); },
                    [](const auto &) {},
@@ -59,6 +66,7 @@ std::vector<std::string> missingInCast(std::span<const StageRow> rows, const Sta
     std::vector<std::string> problems;
     needNode(cast, row.tool, problems);
     if (!row.grip.empty()) needNode(cast, row.grip, problems);
+    if (!row.secondGrip.empty()) needNode(cast, row.secondGrip, problems);
     if (row.kind != StageKind::Tap) needNode(cast, row.zone, problems);
     for (const LayerStep &layer : row.rub.layers) needNode(cast, layer.node, problems);
     if (row.kind == StageKind::Rub && row.rub.gauge.reading == Gauge::Reading::FillScale) {
@@ -81,9 +89,11 @@ std::vector<std::string> missingInCast(const StageTable &table, const StageCast 
       if (const Offer *o = std::get_if<Offer>(&step); o && (o->stage < 0 || o->stage >= rows)) {
         out.push_back(where + ": no row " + std::to_string(o->stage));
       }
-      if (const Run *r = std::get_if<Run>(&step); r && (r->list < 0 || r->list >= lists)) {
-        out.push_back(where + ": no list " + std::to_string(r->list));
-      }
+      const std::optional<int> list = std::visit(Overloaded{[](const Run &r) { return std::optional(r.list); },
+                                                            [](const RunOn &r) { return std::optional(r.list); },
+                                                            [](const auto &) { return std::optional<int>(); }},
+                                                 step);
+      if (list && (*list < 0 || *list >= lists)) out.push_back(where + ": no list " + std::to_string(*list));
     }
   };
   auto check = [&](const std::string &where, Steps steps) {
@@ -95,7 +105,7 @@ std::vector<std::string> missingInCast(const StageTable &table, const StageCast 
   for (int i = 0; i < lists; ++i) check("list " + std::to_string(i), table.lists[static_cast<std::size_t>(i)]);
   for (int i = 0; i < rows; ++i) {
     const StageRow &row = table.rows[static_cast<std::size_t>(i)];
-    for (Steps steps : {row.offer, row.pick, row.letGo, row.rub.contact, row.rub.away, row.done}) {
+    for (Steps steps : {row.entrance, row.offer, row.pick, row.letGo, row.rub.contact, row.rub.away, row.done}) {
       ranges("row " + std::to_string(i), steps);
     }
   }

@@ -45,11 +45,17 @@ void StageDesk::offer(int stage) {
   if (offerHeard_) offerHeard_();
 }
 
+bool StageDesk::gripped(const StageRow &row, Vec2 point, bool shownOnly) const {
+  for (std::string_view grip : {row.grip.empty() ? row.tool : row.grip, row.secondGrip}) {
+    const Node *node = grip.empty() ? nullptr : cast().node(grip);
+    if (node && (!shownOnly || node->isVisibleInTree()) && gripContains(node, point)) return true;
+  }
+  return false;
+}
+
 bool StageDesk::onOtherTool(Vec2 point) const {
   for (std::size_t i = 0; i < rows().size(); ++i) {
-    const StageRow &row = rows()[i];
-    const Node *tool = cast().node(row.grip.empty() ? row.tool : row.grip);
-    if (static_cast<int>(i) != offered_ && tool && tool->isVisibleInTree() && gripContains(tool, point)) return true;
+    if (static_cast<int>(i) != offered_ && gripped(rows()[i], point, true)) return true;
   }
   return false;
 }
@@ -71,8 +77,7 @@ void StageDesk::bringOn(int stage) {
 bool StageDesk::pick(const Touch &touch, Vec2 point) {
   const StageRow *row = current();
   if (!row || !acceptsTouches() || holding_) return false;
-  const std::string_view grip = row->grip.empty() ? row->tool : row->grip;
-  if (!gripContains(cast().node(grip), point)) return false;
+  if (!gripped(*row, point, false)) return false;
   if (row->kind == StageKind::Tap) {
     playPickSound();
     finish();
@@ -91,8 +96,7 @@ bool StageDesk::hold(const Touch &touch) {
   playPickSound();
   // The let-go's pending steps and its offer again must not act on a tool the
   // finger holds once more.
-  while (runner_->getActionByTag(kReturnTag)) runner_->stopActionByTag(kReturnTag);
-  while (runner_->getActionByTag(kEntranceTag)) runner_->stopActionByTag(kEntranceTag);
+  dropPending();
   Node *tool = cast().node(row->tool);
   if (tool) {
     tool->stopActionByTag(StepPlayer::kMoveTag);
@@ -180,6 +184,20 @@ void StageDesk::finish() {
   run(row.done);
 }
 
+void StageDesk::dropPending() {
+  while (runner_->getActionByTag(kReturnTag)) runner_->stopActionByTag(kReturnTag);
+  while (runner_->getActionByTag(kEntranceTag)) runner_->stopActionByTag(kEntranceTag);
+}
+
+void StageDesk::withdraw() {
+  if (isClosed()) return;
+  dropPending();
+  if (contact_) music_->stopAllEffect();
+  holding_ = false;
+  contact_ = false;
+  offered_ = -1;
+}
+
 void StageDesk::close() {
   player_.close();
   holding_ = false;
@@ -191,6 +209,7 @@ void StageDesk::performStage(const Step &step) {
                  [this](const Offer &o) { bringOn(o.stage); },
                  [this](const Block &) { blocked_ = true; },
                  [this](const Unblock &) { blocked_ = false; },
+                 [this](const Withdraw &) { withdraw(); },
                  [](const auto &) {},
              },
              step);

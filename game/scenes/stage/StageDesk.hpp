@@ -16,11 +16,12 @@ namespace game {
 
 // The stage mechanism that an activity scene drives with its touches, reading
 // the rows of its stage table: one stage is offered at a time; a touch on its
-// tool picks it (or, for a tap, does the stage); the held tool follows that
-// touch only; a drop is done when the tool meets the zone, a rub when its gauge
-// reads done (RubProgress.hpp); a tool let go before that flies home and is
-// offered again; a done stage performs its row's done steps, whose last step
-// offers the next stage.
+// tool (or its second grip) picks it (or, for a tap, does the stage); the held
+// tool follows that touch only; a drop is done when the tool meets the zone, a
+// rub when its gauge reads done (RubProgress.hpp); a tool let go before that
+// flies home and is offered again; a done stage performs its row's done steps,
+// whose last step offers the next stage. A scene that lets the child choose
+// withdraws the offered stage when the choice changes.
 //
 // The desk keeps "a stage is finishing or a tool is flying home" (blocked)
 // apart from the scene's own "a popup is open"; the scene asks acceptsTouches()
@@ -86,6 +87,9 @@ class StageDesk {
   // Lets the held tool go: sounds stop, the row's let-go steps run, the tool
   // flies home and, settleSeconds later, its stage is offered again.
   void letGo();
+  // Takes the offered stage back, as a Withdraw step does (StageSteps.hpp): no
+  // tool can be picked until the next offer; a held tool stays where it is.
+  void withdraw();
 
   // Performs steps as rows' steps are performed, for a scene's own lists.
   void run(Steps steps) { player_.run(steps); }
@@ -99,6 +103,10 @@ class StageDesk {
 
  private:
   void playPickSound();
+  // Whether point is on one of the row's grips (shown ones only, if asked).
+  bool gripped(const StageRow &row, engine::Vec2 point, bool shownOnly) const;
+  // Drops a let-go's pending steps and offer again, and an entrance still to come.
+  void dropPending();
   void performStage(const Step &step);
   void finish();
   const StageRow *current() const;

@@ -66,6 +66,8 @@ struct StageRow {
   std::string_view tool;
   // The node touched to pick the tool (or tap it); the tool itself when empty.
   std::string_view grip = {};
+  // A second node that picks the tool as well (a bottle beside its brush).
+  std::string_view secondGrip = {};
   // The box the tool must meet; none for a tap.
   std::string_view zone = {};
   // While held, the tool turns to this rotation; a let-go sets back the one it

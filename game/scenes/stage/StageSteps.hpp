@@ -70,6 +70,15 @@ struct MoveTo {
   engine::Vec2 to;
   double seconds = 0;
 };
+// Flies a node to where another one stands on screen (onto's position, taken
+// into node's parent's space when the step starts) over seconds, eased in and
+// out or linear; as a move, a later one replaces it.
+struct FlyOnto {
+  std::string_view node;
+  std::string_view onto;
+  double seconds = 0;
+  bool eased = true;
+};
 // Moves a node to its home in the cast, read when the step starts.
 struct MoveHome {
   std::string_view node;
@@ -106,6 +115,11 @@ struct Shake {
 struct Still {
   std::string_view node;
 };
+// Stops every action of a node and gives it back its scale of 1 (a pulse cut
+// short).
+struct Settle {
+  std::string_view node;
+};
 // Restarts a particle system; with ifIdle only when it is not already emitting.
 struct Burst {
   std::string_view particle;
@@ -118,6 +132,13 @@ struct StopParticle {
 struct Run {
   int list = 0;
 };
+// Runs list number list as actions of node instead of the scene's: stopping
+// that node's actions (Settle, Still) drops the steps still to come, so a tool
+// taken up again is not sent away by what was planned for it.
+struct RunOn {
+  std::string_view node;
+  int list = 0;
+};
 // Offers the stage of that row: its offer steps run and its tool can be picked.
 struct Offer {
   int stage = 0;
@@ -126,6 +147,10 @@ struct Offer {
 // through again. Apart from the scene's own "a popup is open".
 struct Block {};
 struct Unblock {};
+// Takes the offered stage back (the child chose something else): its tool can
+// no longer be picked, a held one is dropped where it is and its sounds stop,
+// and a let-go's offer again or an entrance still to come is dropped.
+struct Withdraw {};
 // A step that only the scene knows (a cheer, the end of the activity); the
 // scene's cue handler receives id and arg.
 struct Cue {
@@ -133,9 +158,9 @@ struct Cue {
   int arg = 0;
 };
 
-using Step = std::variant<Wait, Loop, Sound, RandomSound, StopSounds, Play, Frame, Show, Hide, FadeTo, MoveTo, MoveHome,
-                          KeepHome, Rotate, ScaleX, Pulse, Shake, Still, Burst, StopParticle, Run, Offer, Block,
-                          Unblock, Cue>;
+using Step = std::variant<Wait, Loop, Sound, RandomSound, StopSounds, Play, Frame, Show, Hide, FadeTo, MoveTo, FlyOnto,
+                          MoveHome, KeepHome, Rotate, ScaleX, Pulse, Shake, Still, Settle, Burst, StopParticle, Run,
+                          RunOn, Offer, Block, Unblock, Withdraw, Cue>;
 using Steps = std::span<const Step>;
 
 }  // namespace game

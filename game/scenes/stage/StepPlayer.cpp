@@ -48,6 +48,10 @@ ActionPtr StepPlayer::toAction(Steps steps, bool looping) {
 }
 
 void StepPlayer::run(Steps steps, int tag) {
+  if (runner_) run(steps, tag, *runner_);
+}
+
+void StepPlayer::run(Steps steps, int tag, Node &node) {
   if (!runner_ || closed_) return;
   const auto loop = std::find_if(steps.begin(), steps.end(), [](const Step &s) { return std::holds_alternative<Loop>(s); });
   const std::size_t loopAt = static_cast<std::size_t>(loop - steps.begin());
@@ -64,14 +68,14 @@ void StepPlayer::run(Steps steps, int tag) {
     if (once.empty()) {
       action = repeatForever(toAction(body, true));
     } else {
-      action = sequence({toAction(once), call([this, body, tag] {
-                           if (Action *again = runner_->runAction(repeatForever(toAction(body, true)))) {
+      action = sequence({toAction(once), call([this, body, tag, &node] {
+                           if (Action *again = node.runAction(repeatForever(toAction(body, true)))) {
                              again->setTag(tag);
                            }
                          })});
     }
   }
-  if (Action *running = runner_->runAction(std::move(action))) running->setTag(tag);
+  if (Action *running = node.runAction(std::move(action))) running->setTag(tag);
 }
 
 void StepPlayer::moveNode(std::string_view role, Vec2 to, double seconds) {
@@ -83,6 +87,18 @@ void StepPlayer::moveNode(std::string_view role, Vec2 to, double seconds) {
     return;
   }
   if (Action *move = node->runAction(moveTo(seconds, to))) move->setTag(kMoveTag);
+}
+
+void StepPlayer::flyOnto(const FlyOnto &f) {
+  Node *node = cast_.node(f.node);
+  const Node *onto = cast_.node(f.onto);
+  if (!node || !onto) return;
+  const Vec2 world = onto->parent() ? onto->parent()->convertToWorldSpace(onto->position()) : onto->position();
+  const Vec2 to = node->parent() ? node->parent()->convertToNodeSpace(world) : world;
+  node->stopActionByTag(kMoveTag);
+  ActionPtr flight = moveTo(f.seconds, to);
+  if (f.eased) flight = ease(Ease::CubicInOut, std::move(flight));
+  if (Action *move = node->runAction(std::move(flight))) move->setTag(kMoveTag);
 }
 
 void StepPlayer::perform(const Step &step) {
@@ -130,6 +146,7 @@ void StepPlayer::performAlways(const Step &step) {
                    }
                  },
                  [this](const MoveTo &m) { moveNode(m.node, m.to, m.seconds); },
+                 [this](const FlyOnto &f) { flyOnto(f); },
                  [this](const MoveHome &m) { moveNode(m.node, cast_.home(m.node), m.seconds); },
                  [&](const KeepHome &k) {
                    if (Node *n = node(k.node)) cast_.setHome(k.node, n->position());
@@ -154,6 +171,12 @@ void StepPlayer::performAlways(const Step &step) {
                  [&](const Still &s) {
                    if (Node *n = node(s.node)) n->stopAllActions();
                  },
+                 [&](const Settle &s) {
+                   if (Node *n = node(s.node)) {
+                     n->stopAllActions();
+                     n->setScale(1);
+                   }
+                 },
                  [&](const Burst &b) {
                    ParticleSystem *p = particle(b.particle);
                    if (p && !(b.ifIdle && p->isActive())) p->resetSystem();
@@ -164,9 +187,16 @@ void StepPlayer::performAlways(const Step &step) {
                  [this](const Run &r) {
                    if (r.list >= 0 && r.list < static_cast<int>(lists_.size())) run(lists_[static_cast<std::size_t>(r.list)]);
                  },
+                 [&](const RunOn &r) {
+                   Node *n = node(r.node);
+                   if (n && r.list >= 0 && r.list < static_cast<int>(lists_.size())) {
+                     run(lists_[static_cast<std::size_t>(r.list)], kStepsTag, *n);
+                   }
+                 },
                  [&](const Offer &o) { toStage(o); },
                  [&](const Block &b) { toStage(b); },
                  [&](const Unblock &u) { toStage(u); },
+                 [&](const Withdraw &w) { toStage(w); },
                  [this](const Cue &c) {
                    if (cue_) cue_(c);
                  },

@@ -27,7 +27,7 @@ namespace game {
 class StepPlayer {
  public:
   using CueHandler = std::function<void(const Cue &)>;
-  // The steps that only a stage desk performs (Offer, Block, Unblock).
+  // The steps that only a stage desk performs (Offer, Block, Unblock, Withdraw).
   using StageHandler = std::function<void(const Step &)>;
 
   // Tags of the player's actions: lists started by run(), moves and fades.
@@ -44,6 +44,9 @@ class StepPlayer {
 
   // Starts steps, tagged with tag; nothing before attach or once closed.
   void run(Steps steps, int tag = kStepsTag);
+  // The same as actions of node (which must outlive its actions, as the tree's
+  // nodes do) instead of the runner's.
+  void run(Steps steps, int tag, engine::Node &node);
   // One step, at once (a Wait does nothing here).
   void perform(const Step &step);
   // Moves the node of role to a point of its parent's space: at once for 0
@@ -55,6 +58,7 @@ class StepPlayer {
 
  private:
   engine::ActionPtr toAction(Steps steps, bool looping = false);
+  void flyOnto(const FlyOnto &flight);
   void performAlways(const Step &step);
 
   StageCast cast_;
