@@ -421,6 +421,31 @@ TEST_F(StageDeskTest, StepsOnANodeEndWithItsActionsAndAFlightLandsOnTheOtherNode
   EXPECT_EQ(clean->position(), effect->position());
 }
 
+// Pictures made for one flight each, which no role names: the list run on each
+// moves that one, flights overlap without touching each other, and a picture
+// taken away takes the rest of its list with it. The check passes the own node.
+TEST_F(StageDeskTest, AListRunOnANodeNamesItAsItsOwnAndEndsWithIt) {
+  static constexpr Step flight[] = {FlyOnto{kOwnNode, "zone", 0.5}, Wait{0.5}, Sound{"sounds/a.mp3"},
+                                    Hide{kOwnNode}, Wait{0.5}, Sound{"sounds/b.mp3"}};
+  EXPECT_TRUE(missingInCast(flight, desk.cast()).empty());
+  engine::Node *first = box("picture", kToolHome, 10);
+  engine::Node *second = box("picture", kAway, 10);
+  const double t0 = now();
+  desk.run(flight, *first);
+  runUntil(t0 + 0.2);
+  desk.run(flight, *second);
+  runUntil(t0 + 0.6);
+  EXPECT_EQ(first->position(), kZone);
+  EXPECT_FALSE(first->isVisible());
+  EXPECT_TRUE(second->isVisible());
+  EXPECT_NE(second->position(), kAway);
+  second->removeFromParent();
+  runUntil(t0 + 1.5);
+  EXPECT_EQ(played("sounds/a.mp3").size(), 1u);
+  expectPlayedOnceAt("sounds/b.mp3", t0 + 1.0);
+  EXPECT_TRUE(brush->isVisible()) << "the own node is no role of the cast";
+}
+
 TEST_F(StageDeskTest, AClosedGateLetsTheHeldToolGo) {
   desk.offer(0);
   ASSERT_TRUE(desk.pick(touchAt(kToolHome), kToolHome));

@@ -11,7 +11,8 @@ using engine::Overloaded;
 namespace {
 
 void needNode(const StageCast &cast, std::string_view role, std::vector<std::string> &out) {
-  if (!cast.node(role)) out.push_back("node \"" + std::string(role) + "\"");
+  // A list's own node is made when the list runs.
+  if (role != kOwnNode && !cast.node(role)) out.push_back("node \"" + std::string(role) + "\"");
 }
 
 void needAnimation(const StageCast &cast, std::string_view timeline, std::string_view animation,

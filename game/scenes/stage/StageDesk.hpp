@@ -95,6 +95,9 @@ class StageDesk {
   void run(Steps steps) { player_.run(steps); }
   // The same under the runner's action tag, which the scene may stop (a wait it replaces).
   void run(Steps steps, int tag) { player_.run(steps, tag); }
+  // The same as actions of node, which the steps name kOwnNode (a picture made
+  // for one flight): they end with it.
+  void run(Steps steps, engine::Node &node) { player_.run(steps, StepPlayer::kStepsTag, node); }
   void unblock() { blocked_ = false; }
   // No touch is taken and no step performed any more; a held tool stays where
   // it is.

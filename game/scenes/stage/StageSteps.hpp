@@ -19,6 +19,10 @@
 // node and the list goes straight on.
 namespace game {
 
+// The role of the node a list runs on (RunOn, StageDesk::run on a node): a
+// picture made for one flight, which no role of the cast names.
+inline constexpr std::string_view kOwnNode = "(own node)";
+
 // Waits before the next step, in seconds.
 struct Wait {
   double seconds = 0;

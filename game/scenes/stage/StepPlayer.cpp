@@ -28,18 +28,18 @@ void StepPlayer::attach(Node &runner, Music &music, CueHandler cue, std::span<co
   lists_ = lists;
 }
 
-ActionPtr StepPlayer::toAction(Steps steps, bool looping) {
+ActionPtr StepPlayer::toAction(Steps steps, bool looping, Node *own) {
   std::vector<ActionPtr> actions;
   actions.reserve(steps.size());
   for (const Step &step : steps) {
     if (const Wait *wait = std::get_if<Wait>(&step)) {
       actions.push_back(delay(wait->seconds));
     } else {
-      actions.push_back(call([this, step, looping] {
+      actions.push_back(call([this, step, looping, own] {
         if (looping) {
-          performAlways(step);
+          performAlways(step, own);
         } else {
-          perform(step);
+          perform(step, own);
         }
       }));
     }
@@ -53,23 +53,24 @@ void StepPlayer::run(Steps steps, int tag) {
 
 void StepPlayer::run(Steps steps, int tag, Node &node) {
   if (!runner_ || closed_) return;
+  Node *own = &node == runner_ ? nullptr : &node;
   const auto loop = std::find_if(steps.begin(), steps.end(), [](const Step &s) { return std::holds_alternative<Loop>(s); });
   const std::size_t loopAt = static_cast<std::size_t>(loop - steps.begin());
   Steps once = steps.first(loopAt);
   std::size_t first = 0;
-  while (first < once.size() && !std::holds_alternative<Wait>(once[first])) perform(once[first++]);
+  while (first < once.size() && !std::holds_alternative<Wait>(once[first])) perform(once[first++], own);
   once = once.subspan(first);
   Ptr<Action> action;
   if (loop == steps.end()) {
     if (once.empty()) return;
-    action = toAction(once);
+    action = toAction(once, false, own);
   } else {
     const Steps body = steps.subspan(loopAt + 1);
     if (once.empty()) {
-      action = repeatForever(toAction(body, true));
+      action = repeatForever(toAction(body, true, own));
     } else {
-      action = sequence({toAction(once), call([this, body, tag, &node] {
-                           if (Action *again = node.runAction(repeatForever(toAction(body, true)))) {
+      action = sequence({toAction(once, false, own), call([this, body, tag, &node, own] {
+                           if (Action *again = node.runAction(repeatForever(toAction(body, true, own)))) {
                              again->setTag(tag);
                            }
                          })});
@@ -78,8 +79,9 @@ void StepPlayer::run(Steps steps, int tag, Node &node) {
   if (Action *running = node.runAction(std::move(action))) running->setTag(tag);
 }
 
-void StepPlayer::moveNode(std::string_view role, Vec2 to, double seconds) {
-  Node *node = cast_.node(role);
+void StepPlayer::moveNode(std::string_view role, Vec2 to, double seconds) { moveNode(cast_.node(role), to, seconds); }
+
+void StepPlayer::moveNode(Node *node, Vec2 to, double seconds) {
   if (!node) return;
   node->stopActionByTag(kMoveTag);
   if (seconds <= 0) {
@@ -89,8 +91,8 @@ void StepPlayer::moveNode(std::string_view role, Vec2 to, double seconds) {
   if (Action *move = node->runAction(moveTo(seconds, to))) move->setTag(kMoveTag);
 }
 
-void StepPlayer::flyOnto(const FlyOnto &f) {
-  Node *node = cast_.node(f.node);
+void StepPlayer::flyOnto(const FlyOnto &f, Node *own) {
+  Node *node = f.node == kOwnNode ? own : cast_.node(f.node);
   const Node *onto = cast_.node(f.onto);
   if (!node || !onto) return;
   const Vec2 world = onto->parent() ? onto->parent()->convertToWorldSpace(onto->position()) : onto->position();
@@ -101,13 +103,15 @@ void StepPlayer::flyOnto(const FlyOnto &f) {
   if (Action *move = node->runAction(std::move(flight))) move->setTag(kMoveTag);
 }
 
-void StepPlayer::perform(const Step &step) {
-  if (!closed_) performAlways(step);
+void StepPlayer::perform(const Step &step) { perform(step, nullptr); }
+
+void StepPlayer::perform(const Step &step, Node *own) {
+  if (!closed_) performAlways(step, own);
 }
 
-void StepPlayer::performAlways(const Step &step) {
-  auto node = [this](std::string_view role) { return cast_.node(role); };
-  auto particle = [this](std::string_view role) { return nodeAs<ParticleSystem>(cast_.node(role)); };
+void StepPlayer::performAlways(const Step &step, Node *own) {
+  auto node = [this, own](std::string_view role) { return role == kOwnNode ? own : cast_.node(role); };
+  auto particle = [&node](std::string_view role) { return nodeAs<ParticleSystem>(node(role)); };
   auto toStage = [this](const Step &s) {
     if (stage_) stage_(s);
   };
@@ -145,9 +149,9 @@ void StepPlayer::performAlways(const Step &step) {
                      fade->setTag(kFadeTag);
                    }
                  },
-                 [this](const MoveTo &m) { moveNode(m.node, m.to, m.seconds); },
-                 [this](const FlyOnto &f) { flyOnto(f); },
-                 [this](const MoveHome &m) { moveNode(m.node, cast_.home(m.node), m.seconds); },
+                 [&](const MoveTo &m) { moveNode(node(m.node), m.to, m.seconds); },
+                 [&](const FlyOnto &f) { flyOnto(f, own); },
+                 [&](const MoveHome &m) { moveNode(node(m.node), cast_.home(m.node), m.seconds); },
                  [&](const KeepHome &k) {
                    if (Node *n = node(k.node)) cast_.setHome(k.node, n->position());
                  },

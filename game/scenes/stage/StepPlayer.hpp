@@ -45,7 +45,7 @@ class StepPlayer {
   // Starts steps, tagged with tag; nothing before attach or once closed.
   void run(Steps steps, int tag = kStepsTag);
   // The same as actions of node (which must outlive its actions, as the tree's
-  // nodes do) instead of the runner's.
+  // nodes do) instead of the runner's; the steps name it kOwnNode.
   void run(Steps steps, int tag, engine::Node &node);
   // One step, at once (a Wait does nothing here).
   void perform(const Step &step);
@@ -57,9 +57,12 @@ class StepPlayer {
   bool isClosed() const { return closed_; }
 
  private:
-  engine::ActionPtr toAction(Steps steps, bool looping = false);
-  void flyOnto(const FlyOnto &flight);
-  void performAlways(const Step &step);
+  engine::ActionPtr toAction(Steps steps, bool looping, engine::Node *own);
+  void moveNode(engine::Node *node, engine::Vec2 to, double seconds);
+  void flyOnto(const FlyOnto &flight, engine::Node *own);
+  void perform(const Step &step, engine::Node *own);
+  // own: the node the steps run on, which kOwnNode names (none for the runner's).
+  void performAlways(const Step &step, engine::Node *own);
 
   StageCast cast_;
   engine::Node *runner_ = nullptr;
