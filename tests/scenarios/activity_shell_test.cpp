@@ -31,8 +31,6 @@ namespace {
 
 using namespace scenes;
 
-bool deskHolds(const game::ActivityScene& scene) { return scene.stageDesk().isHolding(); }
-
 // A new activity adds its row here, with the table row in Activities.cpp.
 struct ActivityRow {
   const char* name;
@@ -51,8 +49,6 @@ struct ActivityRow {
   std::string start;
   const char* tool;
   engine::Vec2 away;
-  // Whether the scene holds a tool now.
-  bool (*holding)(const game::ActivityScene&) = &deskHolds;
   // What the idle hint shows once the first tool is there.
   const char* hinted = "";
 };
@@ -95,9 +91,6 @@ const ActivityRow kRows[] = {
      .start = R"("at":4.0)",
      .tool = "rootNode/eyeShade",
      .away = {480, 600},
-     .holding = [](const game::ActivityScene& scene) {
-       return dynamic_cast<const game::GamePlaySceneMakeUp&>(scene).kit().isHolding();
-     },
      .hinted = "eyeShade"},
     {.name = "DressUp",
      .createScene = &game::GamePlaySceneDressUp::createScene,
@@ -171,7 +164,7 @@ class ActivityShell : public InProcessGame, public ::testing::WithParamInterface
                                                    game::ActivityScene* scene = runningActivity();
                                                    if (!scene) return;
                                                    layer = scene;
-                                                   frames.push_back({now, row().holding(*scene)});
+                                                   frames.push_back({now, scene->stageDesk().isHolding()});
                                                  }),
                  .phoneFlow = phoneFlow});
   }

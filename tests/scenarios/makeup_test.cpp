@@ -136,7 +136,7 @@ TEST_P(CategoryPicks, TheFacePartEndsFullyShowingThePickedItem) {
   std::vector<std::string> expected = {name + " " + picture};
   if (!row.upperLipFolder.empty()) expected.push_back("lips1 " + upperLip(row.girl, item));
   EXPECT_EQ(swaps(trace), expected);
-  engine::Sprite* target = engine::nodeAs<engine::Sprite>(scene()->kit().targetPart(pick.category));
+  engine::Sprite* target = engine::nodeAs<engine::Sprite>(scene()->targetPart(pick.category));
   ASSERT_TRUE(target);
   EXPECT_EQ(target->imageName(), picture);
   EXPECT_EQ(target->opacity(), 255);
@@ -178,9 +178,9 @@ TEST_F(MakeUpPlay, ASwitchHoldsTouchesForTwoSecondsAndOnlyTheGirlOnStageAnswers)
   EXPECT_TRUE(sameTimes(timesOf(trace, "sound", "file", "sounds/selection.mp3"), {2.6, 4.7, 5.8})) << trace.dump();
   EXPECT_TRUE(sameTimes(timesOf(trace, "anim", "name", "GirlOut"), {2.6, 5.8}));
   EXPECT_TRUE(sameTimes(timesOf(trace, "anim", "name", "ButtonOut"), {2.6, 5.8}));
-  EXPECT_EQ(engine::nodeAs<engine::Sprite>(scene()->kit().targetPart(4))->imageName(), game::itemPicture(4, 0));
+  EXPECT_EQ(engine::nodeAs<engine::Sprite>(scene()->targetPart(4))->imageName(), game::itemPicture(4, 0));
   EXPECT_EQ(scene()->onStage(), 0);
-  EXPECT_FALSE(scene()->kit().gridNode()->isVisible()) << "the switch left the grid open";
+  EXPECT_FALSE(scene()->gridNode()->isVisible()) << "the switch left the grid open";
 }
 
 // The grid's thumbnails and paging buttons answer only while the grid shows:
@@ -191,8 +191,8 @@ TEST_F(MakeUpPlay, AClosedGridCannotBePickedOrPaged) {
            tap(4.6, "GirlBtn2"), tap(6.8, thumb(2))},
           7.5);
   EXPECT_TRUE(sameTimes(timesOf(trace, "sound", "file", "sounds/DressUpselection.mp3"), {3.5})) << trace.dump();
-  EXPECT_EQ(scene()->kit().targetPart(1)->opacity(), 255);
-  EXPECT_EQ(engine::nodeAs<engine::Sprite>(scene()->kit().targetPart(1))->imageName(), game::itemPicture(1, 0));
+  EXPECT_EQ(scene()->targetPart(1)->opacity(), 255);
+  EXPECT_EQ(engine::nodeAs<engine::Sprite>(scene()->targetPart(1))->imageName(), game::itemPicture(1, 0));
 }
 
 // The category and item of a pick are the ones that land, even when another
@@ -208,7 +208,7 @@ TEST_F(MakeUpPlay, OpeningACategoryPutsTheReadyToolAway) {
   const game::MakeUpCategory& lashes = kCategories[0];
   const scenario::Trace trace = run({tap(2.6, "btn1"), tap(2.8, thumb(0)), tap(4.0, "btn3"), rub(4.6, lashes.tool, 40)},
                                     6.5);
-  EXPECT_EQ(scene()->kit().targetPart(0)->opacity(), 0) << trace.dump();
+  EXPECT_EQ(scene()->targetPart(0)->opacity(), 0) << trace.dump();
   EXPECT_TRUE(timesOf(trace, "sound", "file", "sounds/MakeUp/rub.mp3").empty());
 }
 
@@ -223,7 +223,7 @@ TEST_F(MakeUpPlay, ARubLetGoPartWayGoesOnFromWhereItStopped) {
       {tap(2.6, "btn4"), tap(2.8, thumb(1)), rub(4.0, shade.tool, 60), rub(8.0, shade.tool, kFullRub)}, 17.0,
       [&](double now) {
         if (now < 7.0 || now > 7.95) return;
-        reached = scene()->kit().targetPart(3)->opacity();
+        reached = scene()->targetPart(3)->opacity();
         engine::Node* tool = engine::findNode(scene(), "rootNode")->getChildByName(shade.tool);
         restedAt = tool->position();
         pulse = std::max(pulse, tool->scale());
@@ -233,7 +233,7 @@ TEST_F(MakeUpPlay, ARubLetGoPartWayGoesOnFromWhereItStopped) {
   EXPECT_NEAR(restedAt.x, shade.toolReady.x, 0.01);
   EXPECT_NEAR(restedAt.y, shade.toolReady.y, 0.01);
   EXPECT_GT(pulse, 1.05) << "the let-go tool does not pulse";
-  EXPECT_EQ(scene()->kit().targetPart(3)->opacity(), 255);
+  EXPECT_EQ(scene()->targetPart(3)->opacity(), 255);
   EXPECT_EQ(timesOf(trace, "sound", "file", "sounds/completion.mp3").size(), 1u);
   EXPECT_EQ(timesOf(trace, "sound", "file", "sounds/MakeUp/rub.mp3").size(), 2u);
 }
@@ -248,7 +248,7 @@ TEST_F(MakeUpPlay, AFinishedPartKeepsItsItemUntilTheNewOneLands) {
                                     15.8, [&](double now) {
                                       if (now < 13.0 || now > 15.3) return;
                                       lowestBeforeLanding =
-                                          std::min(lowestBeforeLanding, int(scene()->kit().targetPart(3)->opacity()));
+                                          std::min(lowestBeforeLanding, int(scene()->targetPart(3)->opacity()));
                                     });
   EXPECT_EQ(lowestBeforeLanding, 255) << trace.dump();
 }
@@ -260,7 +260,7 @@ TEST_F(MakeUpPlay, TheCameraSavesThePhotoWithoutTheControlsAndBringsThemBack) {
   ASSERT_EQ(captures.size(), 2u) << trace.dump();
   EXPECT_TRUE(captures[0]->boolean("ok"));
   EXPECT_EQ(sentTimes("savePhoto"), 1u);
-  EXPECT_FALSE(scene()->kit().gridNode()->isVisible()) << "the grid came back after the photo";
+  EXPECT_FALSE(scene()->gridNode()->isVisible()) << "the grid came back after the photo";
   for (const char* name : {"homeButton", "nextButton", "cameraButton", "GirlBtn1", "button1"}) {
     EXPECT_TRUE(engine::findNode(scene(), name)->isVisible()) << name;
   }

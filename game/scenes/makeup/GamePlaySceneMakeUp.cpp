@@ -2,17 +2,18 @@
 
 #include <string>
 
-#include "engine/base/random.hpp"
 #include "engine/nodes/particle_system.hpp"
 #include "engine/timeline/scene_loader.hpp"
 #include "game/foundation/LayerFactory.hpp"
 #include "game/scenes/SceneFurniture.hpp"
 #include "game/foundation/SceneParts.hpp"
 #include "game/foundation/Hits.hpp"
+#include "game/scenes/look/GirlLook.hpp"
 
 namespace game {
 
 using namespace engine;
+using namespace makeup;
 
 namespace {
 
@@ -20,10 +21,26 @@ constexpr const char* kClick = "sounds/selection.mp3";
 // The panel frame from which "ButtonOut" takes a panel away.
 constexpr int kPanelOutFrame = 180;
 
-std::string girlTimeline(int g) { return "girlTimelines[" + std::to_string(g) + "]"; }
-std::string panelTimeline(int g) { return "panelTimelines[" + std::to_string(g) + "]"; }
+std::string role(std::string_view member, int index) { return std::string(member) + "[" + std::to_string(index) + "]"; }
+
+constexpr auto kGridCategories = gridCategoriesOf(kCategories);
+constexpr Vec2 kSlots[kItemsPerPage] = {{50, 321}, {50, 213}, {50, 97}};
+// Each girl brings her own panel of buttons in; a page shown stops the sounds.
+constexpr GridTable kGrid{.nextButton = "girdbtn1",
+                          .prevButton = "girdbtn2",
+                          .slots = kSlots,
+                          .pages = kPageCount,
+                          .thumbScale = 0.9,
+                          .gridZ = 3,
+                          .quietPages = true,
+                          .categories = kGridCategories,
+                          .thumbnail = [](int c, int n) { return itemPicture(c, n, true); }};
 
 }  // namespace
+
+std::string itemPicture(int category, int item, bool small) {
+  return "MakeUp/" + std::to_string(category + 1) + (small ? "/Small/" : "/") + std::to_string(item + 1) + ".png";
+}
 
 const ActivityDef& makeup::activity() {
   static const ActivityDef row{
@@ -41,54 +58,100 @@ const ActivityDef& makeup::activity() {
 Ptr<Scene> GamePlaySceneMakeUp::createScene() { return createPhysicsSceneWith<GamePlaySceneMakeUp>(); }
 
 bool GamePlaySceneMakeUp::build(Node* root) {
-  for (const char* name : {"dressstar", "star"}) {
-    if (auto* particles = nodeAs<ParticleSystem>(findNode(root, name))) particles->stopSystem();
-  }
-
   StageCast& cast = desk.cast();
+  for (const char* name : {"dressstar", "star"}) {
+    auto* particles = nodeAs<ParticleSystem>(findNode(root, name));
+    if (particles) particles->stopSystem();
+    cast.add(name, particles);
+  }
   std::array<Node*, kMakeUpGirls> bodies = {};
   for (int g = 0; g < kMakeUpGirls; ++g) {
     const std::string number = std::to_string(g + 1);
     Node* girl = findNode(root, "Girl" + number);
-    cast.add(girlTimeline(g), attachTimeline(girl, "MakeUpGirl" + number + ".csb"));
+    cast.add(role("girlTimelines", g), attachTimeline(girl, "MakeUpGirl" + number + ".csb"));
     bodies[g] = girl ? findNode(girl, "Girl1") : nullptr;
-    cast.add("girlCharTimelines[" + std::to_string(g) + "]", attachTimeline(bodies[g], "MakeUpCh" + number + ".csb"));
+    cast.add(role("girlCharTimelines", g), attachTimeline(bodies[g], "MakeUpCh" + number + ".csb"));
     Node* button = findNode(root, "GirlBtn" + number);
     if (!button) return false;
     button->setLocalZOrder(3);
     girlButtons[g] = button;
     toolPanels[g] = findNode(root, "button" + number);
-    cast.add(panelTimeline(g), attachTimeline(toolPanels[g].get(), "MakeUp" + number + ".csb"));
+    cast.add(role("panelTimelines", g), attachTimeline(toolPanels[g].get(), "MakeUp" + number + ".csb"));
   }
   play(attachTimeline(findNode(root, "clouds"), "Level2Cloud.csb"), "cloud", true);
-  if (!kit_.build(*this, root, bodies)) return false;
-  kit_.onReady([this] { hint.rest(); });
-  addEffects(root);
+
+  bool complete = true;
+  auto need = [&](std::string_view name, Node* node) {
+    complete = complete && node;
+    cast.add(name, node);
+    return node;
+  };
+  // Children of the root: some face parts of the girls bear the same names.
+  for (const ToolPlace& tool : kToolPlaces) need(tool.node, root->getChildByName(tool.node));
+  need(kZone, findNode(root, "dummy"));
+  auto facePart = [&](int girl, std::string_view path) {
+    return part(bodies[girl], std::string(kFaceChain) + "/" + std::string(path));
+  };
+  for (int c = 0; c < kCategoryCount; ++c) {
+    const MakeUpCategory& row = kCategories[c];
+    Node* target = need(kTargetParts[c], facePart(row.girl, row.part));
+    if (target && row.startsHidden) target->setOpacity(0);
+    if (!row.tool.empty()) cast.setHome(row.tool, row.toolReady);
+  }
+  for (int g = 0; g < kMakeUpGirls; ++g) {
+    if (Node* upper = need(role("upperLips", g), facePart(g, kUpperLip))) upper->setOpacity(0);
+    need(role("bareLips", g), facePart(g, kBareLip));
+    need(role("bareUpperLips", g), facePart(g, kBareUpperLip));
+  }
+  // The girl wears what each category last put on her, as a finished rub leaves it.
+  for (int c = 0; c < kCategoryCount; ++c) {
+    const int item = look::keptItem(c);
+    if (item < 0) continue;
+    showItem(c, item);
+    for (const LayerStep& layer : kCategories[c].rub.layers) {
+      if (Node* node = cast.node(layer.node)) node->setOpacity(layer.step > 0 ? 255 : 0);
+    }
+    if (Node* target = targetPart(c); target && kCategories[c].tool.empty()) target->setOpacity(255);
+    look::traceWorn(c, item);
+  }
+  if (!grid.build(root, kGrid, *this) || !complete) return false;
+  addEffects();
   return true;
 }
 
-void GamePlaySceneMakeUp::addEffects(Node* root) {
+void GamePlaySceneMakeUp::addEffects() {
   Sprite* hand = addSprite(*this, {"hand-XS.png", "handPointer", {500, 400}, 5});
   shakeNodeEase(hand, 40, 0, 0.6);
   hand->setVisible(false);
-  MakeUpEffects effects;
-  effects.handPointer = hand;
-  effects.end = addParticles(*this, "particles/DressUpEnd.plist", "endParticle", 5);
-  effects.tap = fingerTrail;
-  effects.move = addFingerTrail(*this);
-  effects.star = nodeAs<ParticleSystem>(findNode(root, "star"));
-  effects.dressStar = nodeAs<ParticleSystem>(findNode(root, "dressstar"));
-  kit_.setEffects(std::move(effects));
+  desk.cast().add("handPointer", hand);
+  desk.cast().add("endParticle", addParticles(*this, "particles/DressUpEnd.plist", "endParticle", 5));
+  desk.cast().add("moveParticle", addFingerTrail(*this));
 }
 
-void GamePlaySceneMakeUp::bigBannerClosed() { desk.run(makeup::kLists[makeup::kButtonsIn]); }
+void GamePlaySceneMakeUp::bigBannerClosed() { desk.run(kLists[kButtonsIn]); }
 
 void GamePlaySceneMakeUp::performCue(const Cue& cue) {
-  if (cue.id == makeup::kSwitched) {
-    switching = false;
-  } else if (cue.id == makeup::kCategoriesOpen) {
-    kit_.grid().enable();
-    girlButtonEnabled[1] = true;
+  switch (cue.id) {
+    case kSwitched:
+      switching = false;
+      break;
+    case kCategoriesOpen:
+      grid.enable();
+      girlButtonEnabled[1] = true;
+      break;
+    case kShowItem:
+      if (!flights.empty()) showItem(cue.arg, flights.front().item);
+      break;
+    case kKeepLook:
+      if (landed[cue.arg] >= 0) look::keep(cue.arg, landed[cue.arg]);
+      break;
+    case kLanded:
+      if (flights.empty()) break;
+      if (Sprite* picture = flights.front().picture.get()) picture->removeFromParent();
+      flights.pop_front();
+      break;
+    default:
+      break;
   }
 }
 
@@ -99,48 +162,76 @@ bool GamePlaySceneMakeUp::touchStage(const Touch& touch, Vec2 point) {
       return false;
     }
   }
-  if (const int category = kit_.grid().categoryAt(touch); category >= 0) {
-    kit_.openCategory(category);
+  if (const int category = grid.categoryAt(touch); category >= 0) {
+    grid.open(category);
+    playEffect(kClick);
+    desk.run(kLists[kParkTools]);
     return false;
   }
-  if (kit_.grid().page(touch)) return false;
-  kit_.pickItem(touch, point);
-  kit_.pickUpTool(touch, point);
+  if (grid.page(touch)) return false;
+  if (const int item = grid.itemAt(touch); item >= 0) fly(item, point);
+  desk.pick(touch, point);
   return true;
 }
 
-void GamePlaySceneMakeUp::moveStage(const Touch& touch, Vec2 point) {
-  // The exit panel closes the gate: a held tool is let go as a release would.
-  if (!isSceneTouchEnable()) {
-    kit_.letGo();
-    return;
+void GamePlaySceneMakeUp::fly(int item, Vec2 point) {
+  const int category = grid.category();
+  grid.close();
+  Ptr<Sprite> picture = Sprite::create(itemPicture(category, item));
+  picture->setName("flyingItem");
+  picture->setPosition(point);
+  picture->setScale(0.5);
+  addChild(picture, 5);
+  flights.push_back({item, picture.get()});
+  if (Node* trail = desk.cast().node("moveParticle")) trail->setPosition(point);
+  desk.run(kLists[listOf(category, kFlight)], *picture);
+}
+
+void GamePlaySceneMakeUp::showItem(int category, int item) {
+  const MakeUpCategory& row = kCategories[category];
+  landed[category] = item;
+  if (auto* target = nodeAs<Sprite>(targetPart(category))) {
+    target->setImage(itemPicture(category, item));
+    target->setVisible(true);
   }
-  kit_.rub(touch, point);
+  if (row.upperLipFolder.empty()) return;
+  if (auto* upper = nodeAs<Sprite>(desk.cast().node(role("upperLips", row.girl)))) {
+    upper->setImage(std::string(row.upperLipFolder) + std::to_string(item + 1) + ".png");
+  }
+}
+
+HintTarget GamePlaySceneMakeUp::hintTarget() const {
+  if (desk.isHolding()) return {};
+  if (const int row = desk.offered(); row >= 0) {
+    return {desk.cast().node(desk.rows()[static_cast<std::size_t>(row)].tool), HintTarget::Gesture::Rub,
+            desk.cast().node(kZone)};
+  }
+  if (const Node* item = grid.firstShown()) return {item, HintTarget::Gesture::Tap};
+  return {grid.firstButton(), HintTarget::Gesture::Tap};
 }
 
 void GamePlaySceneMakeUp::switchGirl(int girl) {
   playEffect(kClick);
-  kit_.grid().setGirl(girl);
+  grid.setGirl(girl);
   switching = true;
-  kit_.grid().close();
-  kit_.parkTools();
+  grid.close();
   for (int h = 0; h < kMakeUpGirls; ++h) {
     if (girlButtonEnabled[h]) continue;
-    Timeline* panel = desk.cast().timeline(panelTimeline(h));
+    Timeline* panel = desk.cast().timeline(role("panelTimelines", h));
     if (panel) panel->gotoFrameAndPause(kPanelOutFrame);
     play(panel, "ButtonOut", false);
-    play(desk.cast().timeline(girlTimeline(h)), "GirlOut", false);
+    play(desk.cast().timeline(role("girlTimelines", h)), "GirlOut", false);
     girlButtonEnabled[h] = true;
   }
   girlButtonEnabled[girl] = false;
-  play(desk.cast().timeline(panelTimeline(girl)), "BUttonComing", false);
-  play(desk.cast().timeline(girlTimeline(girl)), "GirlComing", false);
-  desk.run(makeup::kLists[girl == 0 ? makeup::kSwitchedTo0 : makeup::kSwitchedTo1]);
+  play(desk.cast().timeline(role("panelTimelines", girl)), "BUttonComing", false);
+  play(desk.cast().timeline(role("girlTimelines", girl)), "GirlComing", false);
+  desk.run(kLists[girl == 0 ? kSwitchedTo0 : kSwitchedTo1]);
 }
 
 void GamePlaySceneMakeUp::beforePhoto() {
   playEffect("sounds/completion.mp3");
-  kit_.grid().close();
+  grid.close();
 }
 
 std::vector<Node*> GamePlaySceneMakeUp::photoHidden() {
@@ -150,11 +241,9 @@ std::vector<Node*> GamePlaySceneMakeUp::photoHidden() {
     hidden.push_back(girlButtons[g].get());
   }
   // Only the stage and the girls: no tool, pointing hand or sparkle.
-  for (std::string_view name : {"handPointer", "endParticle", "moveParticle"}) hidden.push_back(getChildByName(name));
-  if (Node* root = sceneRoot.get()) {
-    for (const ToolPlace& tool : kToolPlaces) hidden.push_back(root->getChildByName(tool.node));
-    for (std::string_view name : {"star", "dressstar"}) hidden.push_back(root->getChildByName(name));
-  }
+  for (std::string_view name : {"handPointer", "endParticle", "moveParticle"}) hidden.push_back(desk.cast().node(name));
+  for (const ToolPlace& tool : kToolPlaces) hidden.push_back(desk.cast().node(tool.node));
+  for (std::string_view name : {"star", "dressstar"}) hidden.push_back(desk.cast().node(name));
   return hidden;
 }
 

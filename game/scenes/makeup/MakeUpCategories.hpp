@@ -7,8 +7,9 @@
 #include "game/scenes/stage/StageRow.hpp"
 
 // The make-up categories as data: eight rows, one per category button, read by
-// MakeUpKit for the grid, the flight of a picked item and the rub of its tool.
-// Rub layers name the kit's cast roles: "targetParts[c]" (the part category c
+// the scene for its grid and the looks, and by MakeUpStages.hpp for the rows
+// of its table: the flight of a picked item and the rub of its tool.
+// Rub layers name the scene's cast roles: "targetParts[c]" (the part category c
 // changes) and, per girl g, "upperLips[g]", "bareLips[g]" and "bareUpperLips[g]".
 namespace game {
 

@@ -1,3 +1,2 @@
 target_sources(glimmora_game PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/GamePlaySceneMakeUp.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MakeUpKit.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/GamePlaySceneMakeUp.cpp)
