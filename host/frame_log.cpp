@@ -31,6 +31,11 @@ void FrameLog::stepStarts() {
   atStep_ = engine::renderCosts();
 }
 
+void FrameLog::stepEnds() {
+  stepEnd_ = Clock::now();
+  atStepEnd_ = engine::renderCosts();
+}
+
 void FrameLog::drawStarts() {
   drawStart_ = Clock::now();
   atDraw_ = engine::renderCosts();
@@ -40,14 +45,16 @@ void FrameLog::presented(double gameSeconds) {
   if (!file_) return;
   const Clock::time_point now = Clock::now();
   const engine::RenderCosts& costs = engine::renderCosts();
-  const double stepDecode = (atDraw_.decodeSeconds - atStep_.decodeSeconds) * 1000;
+  const double stepDecode = (atStepEnd_.decodeSeconds - atStep_.decodeSeconds) * 1000;
   const double drawDecode = (costs.decodeSeconds - atDraw_.decodeSeconds) * 1000;
+  const double decode = (costs.decodeSeconds - atStep_.decodeSeconds) * 1000;
+  const double ahead = (atDraw_.uploadSeconds - atStepEnd_.uploadSeconds) * 1000;
   const double upload = (costs.uploadSeconds - atDraw_.uploadSeconds) * 1000;
   const double gap = frame_ == 0 ? 0 : millis(now - lastPresent_);
   std::fprintf(file_,
-               "{\"frame\":%lu,\"t\":%.3f,\"gap_ms\":%.2f,\"build_ms\":%.2f,\"decode_ms\":%.2f,\"upload_ms\":%.2f,"
-               "\"draw_ms\":%.2f,\"cpu_ms\":%.2f}\n",
-               frame_, gameSeconds, gap, millis(drawStart_ - stepStart_) - stepDecode, stepDecode + drawDecode, upload,
+               "{\"frame\":%lu,\"t\":%.3f,\"gap_ms\":%.2f,\"build_ms\":%.2f,\"decode_ms\":%.2f,\"ahead_ms\":%.2f,"
+               "\"upload_ms\":%.2f,\"draw_ms\":%.2f,\"cpu_ms\":%.2f}\n",
+               frame_, gameSeconds, gap, millis(stepEnd_ - stepStart_) - stepDecode, decode, ahead, upload,
                millis(now - drawStart_) - drawDecode - upload, threadCpuMillis() - stepStartCpu_);
   ++frame_;
   lastPresent_ = now;

@@ -44,6 +44,9 @@ constexpr const char* kIcon = "icons/hicolor/256x256/apps/com.zorvik.glimmora.pn
 // How long a window in the background sleeps at most between two looks at
 // its script and its transfers.
 constexpr double kBackgroundWakeSeconds = 0.25;
+// How long copying one picture ahead may take at most once it has begun: a
+// full-screen one under a software rasterizer.
+constexpr double kUploadMarginSeconds = 0.003;
 
 int fail(int status, const std::string& message) {
   std::fprintf(stderr, "glimmora: %s\n", message.c_str());
@@ -150,10 +153,14 @@ int runWindow(engine::Application& app, engine::FrameRunner& runner, const host:
       window->waitForEvents(kBackgroundWakeSeconds);
       continue;
     }
+    frameLog.stepEnds();
+    // What the step left of the frame copies pictures ahead, short of a margin
+    // for the last copy; then the frame waits until it is due and is drawn.
+    renderer->prepareAhead(pacer.secondsLeft() - kUploadMarginSeconds);
+    pacer.wait(engine::Director::instance().animationInterval());
     frameLog.drawStarts();
     renderer->drawFrame();
     frameLog.presented(engine::Director::instance().time());
-    pacer.wait(engine::Director::instance().animationInterval());
   }
   const int status = finish(runner.exitStatus());
   engine::AudioEngine::instance().closeDevice();

@@ -91,6 +91,10 @@ void frame(void* data) {
   auto* session = static_cast<Session*>(data);
   if (!stepDue(*session)) return;
   if (session->window->pollEvents(*session->app) && session->runner->frame()) {
+    // The page's step and drawing share one animation frame: a part of it that
+    // leaves room for drawing goes to copying pictures ahead.
+    constexpr double kUploadAheadSeconds = 0.004;
+    session->renderer->prepareAhead(kUploadAheadSeconds);
     session->renderer->drawFrame();
     return;
   }

@@ -1,8 +1,11 @@
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "engine/nodes/label.hpp"
 #include "engine/nodes/particle_system.hpp"
 #include "engine/nodes/progress_timer.hpp"
+#include "engine/render/render_costs.hpp"
 #include "engine/scene/transition.hpp"
 #include "engine/web/web_host.hpp"
 #include "engine/web/web_view.hpp"
@@ -413,6 +416,67 @@ TEST_F(RenderDraw, AnUploadedPictureDropsItsPixelsAndAnotherRendererStillDrawsIt
 
   auto second = FrameRenderer::createSoftware(960, 640);
   EXPECT_TRUE(near(at(shoot(*second), {100, 100}), kRed)) << "decoded again for a renderer of its own";
+}
+
+// Pictures copied to the renderer ahead of the frames that draw them.
+class CopyAhead : public RenderFixture {
+ protected:
+  // Sprites of count red pictures in scene, and their textures once the
+  // decoding threads have their pixels.
+  std::vector<Texture*> decodedSprites(Scene& into, int count) {
+    std::vector<Texture*> textures;
+    for (int i = 0; i < count; ++i) {
+      const std::string name = "picture" + std::to_string(i) + ".png";
+      writePng(name, 16, 16, kRed);
+      auto sprite = Sprite::create(name);
+      sprite->setPosition({100.0 + 40 * i, 100});
+      into.addChild(sprite);
+      textures.push_back(sprite->texture());
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (Texture* texture : textures) {
+      while (!texture->pixelsReady() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      EXPECT_TRUE(texture->pixelsReady());
+    }
+    return textures;
+  }
+};
+
+TEST_F(CopyAhead, PicturesAreCopiedAheadOneAtATimeWhenTimeIsShort) {
+  auto renderer = FrameRenderer::createSoftware(480, 320);
+  const auto textures = decodedSprites(*scene, 3);
+  renderer->prepareAhead(0);
+  EXPECT_EQ(renderer->lastFrameStats().textures, 0u) << "no time, no copy";
+  for (std::size_t held = 1; held <= textures.size(); ++held) {
+    renderer->prepareAhead(1e-9);
+    EXPECT_EQ(renderer->lastFrameStats().textures, held);
+  }
+  for (Texture* texture : textures) EXPECT_FALSE(texture->hasPixels()) << "the copy is the one drawn";
+}
+
+// What the window's loop does: each frame steps, copies ahead in the time
+// left, and draws. By the time the fade shows the new scene its pictures are
+// copied, so no frame of the change copies one while it draws.
+TEST_F(CopyAhead, ASceneFadedToHasItsPicturesCopiedBeforeItsFirstFrame) {
+  writePng("old.png", 16, 16, kBlue);
+  addSprite("old.png", {100, 100});
+  auto renderer = FrameRenderer::createSoftware(480, 320);
+  renderer->drawFrame();
+  auto next = Scene::create();
+  const auto textures = decodedSprites(*next, 5);
+  director().replaceScene(TransitionFade::create(0.5, next));
+  for (int i = 0; i < 15; ++i) {
+    runFrames(1);
+    renderer->prepareAhead(1.0 / 30);
+    const double uploaded = renderCosts().uploadSeconds;
+    renderer->drawFrame();
+    EXPECT_EQ(renderCosts().uploadSeconds, uploaded) << "frame " << i;
+  }
+  EXPECT_EQ(renderer->lastFrameStats().textures, 1 + textures.size());
+  ASSERT_EQ(director().runningScene(), next.get());
+  EXPECT_TRUE(near(at(shoot(*renderer), {100, 100}), kRed));
 }
 
 TEST_F(RenderDraw, QuadsOfOneTextureGoOutInOneBatch) {

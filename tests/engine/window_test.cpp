@@ -61,6 +61,8 @@ double secondsOf(const std::function<void()>& fn) {
 
 TEST(FramePacer, HoldsThirtyFramesASecond) {
   FramePacer pacer;
+  // The first frame is due at once.
+  EXPECT_LT(secondsOf([&] { pacer.wait(1.0 / 30); }), 0.030);
   const double took = secondsOf([&] {
     for (int i = 0; i < 15; ++i) pacer.wait(1.0 / 30);
   });
@@ -68,11 +70,23 @@ TEST(FramePacer, HoldsThirtyFramesASecond) {
   EXPECT_LT(took, 1.5);
 }
 
+TEST(FramePacer, TellsTheTimeLeftBeforeTheFrameIsDue) {
+  FramePacer pacer;
+  EXPECT_EQ(pacer.secondsLeft(), 0);
+  pacer.wait(0.2);
+  EXPECT_GT(pacer.secondsLeft(), 0.1);
+  EXPECT_LE(pacer.secondsLeft(), 0.2);
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  EXPECT_EQ(pacer.secondsLeft(), 0);
+}
+
 TEST(FramePacer, StartsAfreshAfterFallingFarBehind) {
   FramePacer pacer;
   pacer.wait(1.0 / 30);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  // Nine frames late: no burst of frames to catch up, the next one is a full step away.
+  // Nine frames late: the late frame is drawn at once and there is no burst
+  // of frames to catch up: the next one is a full step away.
+  pacer.wait(1.0 / 30);
   const double took = secondsOf([&] { pacer.wait(1.0 / 30); });
   EXPECT_GE(took, 0.030);
 }

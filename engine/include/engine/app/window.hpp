@@ -67,13 +67,19 @@ Rect letterbox(Size windowSize, Size designSize);
 // picture's nearest edge.
 Vec2 windowToDesign(Vec2 point, Size windowSize, Size designSize);
 
-// Paces a frame loop against the platform's tick counter.
+// Paces a frame loop against the platform's tick counter. A loop steps its
+// scene, waits, then draws: the wait takes up whatever the step left of the
+// frame, so a long step (a scene being built) does not move the frame's
+// presentation as long as step and drawing fit in the interval.
 class FramePacer {
  public:
-  // Sleeps until interval seconds have passed since the previous frame was due.
-  // A loop that has fallen more than a few frames behind starts counting afresh
-  // instead of racing to catch up.
+  // Sleeps until the frame is due: at once the first time, then interval
+  // seconds after the previous frame was due. A loop that has fallen more than
+  // a few frames behind draws at once and counts afresh from there instead of
+  // racing to catch up.
   void wait(double interval);
+  // Seconds until the coming wait() ends; zero when the frame is due already.
+  double secondsLeft() const;
 
  private:
   double nextDue_ = -1;  // milliseconds on the tick counter; negative before the first frame

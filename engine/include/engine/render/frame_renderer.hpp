@@ -40,6 +40,11 @@ class FrameRenderer {
   // one frame, presents it and hands it to be written for the captures that
   // were waiting for it.
   virtual void drawFrame() = 0;
+  // Copies decoded pictures that no frame has drawn yet for about seconds (at
+  // least one when seconds is positive), so that a scene faded to has its
+  // copies before it is first drawn: for the time a window's step leaves
+  // before its next frame is due.
+  virtual void prepareAhead(double seconds) = 0;
   // Waits until the files of every capture drawn so far are written, and
   // completes them now. A headless run calls it after each frame it draws, so
   // that when a capture completes does not depend on the machine's speed.

@@ -20,7 +20,7 @@ namespace {
 class SdlFrameRenderer final : public FrameRenderer {
  public:
   SdlFrameRenderer(SDL_Renderer* target, SDL_Surface* surface)
-      : target_(target), surface_(surface), renderer_(std::make_unique<sdl::SdlRenderer>(target, surface == nullptr)) {}
+      : target_(target), surface_(surface), renderer_(std::make_unique<sdl::SdlRenderer>(target)) {}
   ~SdlFrameRenderer() override {
     renderer_.reset();
     SDL_DestroyRenderer(target_);
@@ -50,6 +50,7 @@ class SdlFrameRenderer final : public FrameRenderer {
     }
   }
 
+  void prepareAhead(double seconds) override { renderer_->uploadAhead(seconds); }
   void finishCaptures() override { capture::completeWritten(true); }
 
   bool wantsFrame() const override { return capture::pending(); }

@@ -12,10 +12,6 @@ SDL_BlendMode toSdl(BlendMode mode) {
   return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-// What a frame may spend on copying pictures that it does not draw yet: a
-// part of its 33 ms that leaves room for drawing under a software rasterizer.
-constexpr double kUploadAheadSeconds = 0.004;
-
 SDL_FPoint toPoint(Vec2 p) { return {float(p.x), float(p.y)}; }
 
 // Where the design area goes on target's output: letterboxed, in whole pixels.
@@ -36,8 +32,8 @@ SDL_Texture* makeWhite(SDL_Renderer* target) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* target, bool uploadsAhead)
-    : target_(target), textures_(target), texts_(target), white_(makeWhite(target)), uploadsAhead_(uploadsAhead) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* target)
+    : target_(target), textures_(target), texts_(target), white_(makeWhite(target)) {}
 
 SdlRenderer::~SdlRenderer() {
   if (white_) SDL_DestroyTexture(white_);
@@ -61,7 +57,6 @@ void SdlRenderer::beginFrame(Size design) {
 void SdlRenderer::endFrame() {
   flush();
   texts_.endFrame();
-  if (uploadsAhead_) textures_.uploadAhead(kUploadAheadSeconds);
 }
 
 FrameStats SdlRenderer::stats() const {

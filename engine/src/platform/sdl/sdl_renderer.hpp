@@ -16,10 +16,7 @@ namespace engine::sdl {
 // the same.
 class SdlRenderer final : public Renderer {
  public:
-  // With uploadsAhead, each frame also copies decoded pictures that it does not
-  // draw yet: for a window, which draws every frame. A headless target draws
-  // only screenshots and copies what they show.
-  SdlRenderer(SDL_Renderer* target, bool uploadsAhead);
+  explicit SdlRenderer(SDL_Renderer* target);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -31,6 +28,8 @@ class SdlRenderer final : public Renderer {
   const SDL_Rect& picture() const { return picture_; }
   // Sends what is still gathered.
   void endFrame();
+  // Copies decoded pictures that have no copy yet, for about seconds.
+  void uploadAhead(double seconds) { textures_.uploadAhead(seconds); }
   FrameStats stats() const;
 
   void setBlendMode(BlendMode mode) override { blend_ = mode; }
@@ -51,7 +50,6 @@ class SdlRenderer final : public Renderer {
   // Fills are drawn as this 1 x 1 white picture tinted: SDL's software renderer
   // ignores additive blending for untextured rectangles.
   SDL_Texture* white_;
-  bool uploadsAhead_;
   SDL_Rect picture_{};
   Affine designToPixels_;
   double pixelsPerPoint_ = 1;  // vertical, for rasterising text sharply

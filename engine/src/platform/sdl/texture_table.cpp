@@ -26,6 +26,7 @@ SDL_Texture* TextureTable::find(const Texture& texture) {
 }
 
 void TextureTable::uploadAhead(double budgetSeconds) {
+  if (budgetSeconds <= 0) return;
   const auto start = std::chrono::steady_clock::now();
   TextureCache::instance().forEachTexture([&](const Texture& texture) {
     const auto it = entries_.find(&texture);

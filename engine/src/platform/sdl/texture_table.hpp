@@ -22,8 +22,8 @@ class TextureTable {
   // Null when SDL cannot hold the picture (logged once per texture).
   SDL_Texture* find(const Texture& texture);
   // Copies the cached pictures that are decoded and have no copy yet, for
-  // about budgetSeconds (at least one picture), so that a scene being faded
-  // to has its copies before it is first drawn.
+  // about budgetSeconds (at least one picture when it is positive), so that a
+  // scene being faded to has its copies before it is first drawn.
   void uploadAhead(double budgetSeconds);
   void releaseDead();
   std::size_t size() const { return entries_.size(); }
