@@ -100,27 +100,23 @@ struct CategoryStage {
   static constexpr std::string_view pair = category.pair;
   static constexpr std::size_t layers = category.rub.layers.size();
 
-  // Run on the flying picture; the part keeps what it wore until the item lands.
-  static constexpr auto flight = stepsOf<12>([](std::size_t i) -> Step {
-    constexpr Step steps[] = {RandomSound{"sounds/MakeUp/", 4},
-                              Burst{"moveParticle"},
-                              Still{"moveParticle"},
-                              RunOn{"moveParticle", listOf(C, kTrail)},
-                              FlyOnto{kOwnNode, kTargetParts[C], kFlightSeconds},
-                              Wait{kFlightSeconds},
-                              Cue{kShowItem, int(C)},
-                              Cue{kKeepLook, int(C)},
-                              Sound{"sounds/DressUpselection.mp3"},
-                              RandomSound{"sounds/expressions/", 9},
-                              Burst{"dressstar"},
-                              Cue{kLanded}};
-    // With a tool, the row is offered before the part shows the item; the
-    // look is kept once the colour is done.
-    if (tool.empty()) return steps[i];
-    if (i == 6) return Offer{rowOf(int(C))};
-    if (i == 7) return steps[6];
-    return steps[i];
-  });
+  // Run on the flying picture; the part keeps what it wore until the item
+  // lands. With a tool, the row is offered before the part shows the item (the
+  // colour starts again under it) and the look is kept once the colour is done;
+  // without one, the look is kept as the item lands.
+  static constexpr Step flight[] = {
+      RandomSound{"sounds/MakeUp/", 4},
+      Burst{"moveParticle"},
+      Still{"moveParticle"},
+      RunOn{"moveParticle", listOf(C, kTrail)},
+      FlyOnto{kOwnNode, kTargetParts[C], kFlightSeconds},
+      Wait{kFlightSeconds},
+      tool.empty() ? Step{Cue{kShowItem, int(C)}} : Step{Offer{rowOf(int(C))}},
+      tool.empty() ? Step{Cue{kKeepLook, int(C)}} : Step{Cue{kShowItem, int(C)}},
+      Sound{"sounds/DressUpselection.mp3"},
+      RandomSound{"sounds/expressions/", 9},
+      Burst{"dressstar"},
+      Cue{kLanded}};
   static constexpr Step trail[] = {FlyOnto{"moveParticle", kTargetParts[C], kFlightSeconds, false},
                                    Wait{kFlightSeconds}, StopParticle{"moveParticle"}};
   // The tool back at its ready place for a moment, then it and its pair park.
@@ -146,18 +142,16 @@ struct CategoryStage {
   static constexpr Step pick[] = {Settle{tool}, Show{"handPointer"}};
   static constexpr Step contact[] = {Hide{"handPointer"}, Burst{"star", true}};
   static constexpr Step letGo[] = {StopParticle{"star"}, Settle{tool}};
-  static constexpr auto done = stepsOf<8>([](std::size_t i) -> Step {
-    const Step steps[] = {StopParticle{"star"},
-                          Cue{kKeepLook, int(C)},
-                          RandomSound{"sounds/expressions/", 9},
-                          Sound{category.completionSound},
-                          Burst{"endParticle"},
-                          Burst{"dressstar"},
-                          Settle{tool},
-                          MoveTo{tool, parkingPlace(tool), kParkSeconds}};
-    if (i == 7 && category.sendAway == SendAway::LingerThenPark) return RunOn{tool, listOf(C, kLinger)};
-    return steps[i];
-  });
+  static constexpr Step done[] = {
+      StopParticle{"star"},
+      Cue{kKeepLook, int(C)},
+      RandomSound{"sounds/expressions/", 9},
+      Sound{category.completionSound},
+      Burst{"endParticle"},
+      Burst{"dressstar"},
+      Settle{tool},
+      category.sendAway == SendAway::LingerThenPark ? Step{RunOn{tool, listOf(C, kLinger)}}
+                                                    : Step{MoveTo{tool, parkingPlace(tool), kParkSeconds}}};
   static constexpr StageRow row{.kind = StageKind::Rub,
                                 .tool = tool,
                                 .secondGrip = pair,
