@@ -13,6 +13,7 @@
 #include "game/foundation/SettingsKeys.hpp"
 #include "game/scenes/Photo.hpp"
 #include "game/scenes/album/PhotoAlbum.hpp"
+#include "game/scenes/look/GirlLook.hpp"
 #include "game/scenes/makeup/GamePlaySceneMakeUp.hpp"
 #include "in_process.hpp"
 #include "script_lines.hpp"
@@ -183,16 +184,43 @@ TEST_F(MakeUpPlay, ASwitchHoldsTouchesForTwoSecondsAndOnlyTheGirlOnStageAnswers)
   EXPECT_FALSE(scene()->gridNode()->isVisible()) << "the switch left the grid open";
 }
 
-// The grid's thumbnails and paging buttons answer only while the grid shows:
-// not after a pick has closed it, nor after a girl switch.
+// A girl switch closes the grid; closed, its thumbnails and paging buttons do
+// not answer: no item lands, and the next category opens on the first page.
 TEST_F(MakeUpPlay, AClosedGridCannotBePickedOrPaged) {
   const scenario::Trace trace =
-      run({tap(2.6, "btn2"), tap(2.8, thumb(0)), tap(4.0, thumb(1)), tap(4.2, "girdbtn1"), tap(4.4, "btn2"),
-           tap(4.6, "GirlBtn2"), tap(6.8, thumb(2))},
-          7.5);
-  EXPECT_TRUE(sameTimes(timesOf(trace, "sound", "file", "sounds/DressUpselection.mp3"), {3.5})) << trace.dump();
+      run({tap(2.6, "btn2"), tap(2.8, "GirlBtn2"), tap(5.0, thumb(0)), tap(5.2, "girdbtn1"), tap(5.4, "btn6")}, 6.0);
+  EXPECT_TRUE(timesOf(trace, "sound", "file", "sounds/DressUpselection.mp3").empty()) << trace.dump();
   EXPECT_EQ(scene()->targetPart(1)->opacity(), 255);
-  EXPECT_EQ(engine::nodeAs<engine::Sprite>(scene()->targetPart(1))->imageName(), game::itemPicture(1, 0));
+  EXPECT_TRUE(swaps(trace).empty());
+  const engine::Node* first = scene()->hintTarget().node;
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->name(), thumb(0));
+}
+
+// The grid stays open after an item flies, so the next item is one tap away,
+// even while the first still flies; each lands in turn with its own item, and
+// the lipstick then rubs in the last one. The screenshot shows the grid still
+// open beside the lips of the second item; the big banner is closed by its
+// cross, as a player closes it.
+TEST_F(MakeUpPlay, TwoItemsTappedFromOneOpenGridLandInTurn) {
+  const game::MakeUpCategory& lips = kCategories[2];
+  const scenario::Trace trace = play({.firstScene = &game::GamePlaySceneMakeUp::createScene,
+                                      .script = {tap(8.2, "cross"), tap(10.2, "btn3"), tap(10.4, thumb(0)),
+                                                 tap(10.7, thumb(1)), screenshot(11.8, "makeup-grid-open.png"),
+                                                 rub(12.1, lips.tool, kFullRub, facePart(lips))},
+                                      .seconds = 21,
+                                      .phoneFlow = true});
+  EXPECT_TRUE(sameTimes(timesOf(trace, "sound", "file", "sounds/DressUpselection.mp3"), {11.1, 11.4}))
+      << trace.dump();
+  EXPECT_EQ(swaps(trace), (std::vector<std::string>{"lips " + game::itemPicture(2, 0), "lips1 " + upperLip(0, 0),
+                                                    "lips " + game::itemPicture(2, 1), "lips1 " + upperLip(0, 1)}));
+  EXPECT_TRUE(scene()->gridNode()->isVisible());
+  const auto* target = engine::nodeAs<engine::Sprite>(scene()->targetPart(2));
+  EXPECT_EQ(target->imageName(), game::itemPicture(2, 1));
+  EXPECT_EQ(target->opacity(), 255);
+  EXPECT_EQ(timesOf(trace, "sound", "file", "sounds/completion.mp3").size(), 1u);
+  EXPECT_EQ(game::look::keptItem(2), 1);
+  checkScreenshots(trace, {"makeup-grid-open.png"});
 }
 
 // The category and item of a pick are the ones that land, even when another

@@ -174,9 +174,9 @@ bool GamePlaySceneMakeUp::touchStage(const Touch& touch, Vec2 point) {
   return true;
 }
 
+// The grid stays open, so that the next item is one tap away.
 void GamePlaySceneMakeUp::fly(int item, Vec2 point) {
   const int category = grid.category();
-  grid.close();
   Ptr<Sprite> picture = Sprite::create(itemPicture(category, item));
   picture->setName("flyingItem");
   picture->setPosition(point);

@@ -22,8 +22,9 @@ const ActivityDef& activity();
 
 // The make-up activity: two girls take the stage one at a time, each with a
 // panel of four category buttons; a category opens a paged grid of twelve
-// items, a picked item flies onto the girl's face, and its tool is rubbed over
-// the face until the colour shows (the rows of MakeUpStages.hpp). Two buttons
+// items, a tapped item flies onto the girl's face (the grid stays open for the
+// next one), and its tool is rubbed over the face until the colour shows (the
+// rows of MakeUpStages.hpp). Two buttons
 // switch the girl on stage; home leaves for the main menu, next for the
 // dress-up, and the camera saves the look as a photo. No touch counts for 2 s
 // after a girl switch.
