@@ -266,6 +266,23 @@ TEST_F(MakeUpPlay, ARubLetGoPartWayGoesOnFromWhereItStopped) {
   EXPECT_EQ(timesOf(trace, "sound", "file", "sounds/MakeUp/rub.mp3").size(), 2u);
 }
 
+// The pointing hand shows the face while a tool is held, and goes with a tool
+// let go before it reached the face.
+TEST_F(MakeUpPlay, AToolLetGoAwayFromTheFaceTakesThePointingHandWithIt) {
+  bool shownWhileHeld = false;
+  bool shownAfter = false;
+  const scenario::Trace trace =
+      run({tap(2.6, "btn4"), tap(2.8, thumb(1)), rub(4.0, kCategories[3].tool, 20, "homeButton")}, 6.0, [&](double now) {
+        const engine::Node* hand = engine::findNode(scene(), "handPointer");
+        if (!hand) return;
+        if (now > 4.1 && now < 4.3) shownWhileHeld = shownWhileHeld || hand->isVisible();
+        if (now > 5.0) shownAfter = shownAfter || hand->isVisible();
+      });
+  EXPECT_TRUE(shownWhileHeld) << trace.dump();
+  EXPECT_FALSE(shownAfter) << "the pointing hand stayed after the let-go";
+  EXPECT_TRUE(timesOf(trace, "sound", "file", "sounds/MakeUp/rub.mp3").empty()) << "the tool reached the face";
+}
+
 // A finished eye shadow stays on while the next one is picked and flies, and
 // gives way only when it lands; opening another category keeps it too.
 TEST_F(MakeUpPlay, AFinishedPartKeepsItsItemUntilTheNewOneLands) {

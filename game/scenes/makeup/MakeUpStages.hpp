@@ -141,7 +141,7 @@ struct CategoryStage {
   static constexpr Step offer[] = {Pulse{tool}};
   static constexpr Step pick[] = {Settle{tool}, Show{"handPointer"}};
   static constexpr Step contact[] = {Hide{"handPointer"}, Burst{"star", true}};
-  static constexpr Step letGo[] = {StopParticle{"star"}, Settle{tool}};
+  static constexpr Step letGo[] = {StopParticle{"star"}, Hide{"handPointer"}, Settle{tool}};
   static constexpr Step done[] = {
       StopParticle{"star"},
       Cue{kKeepLook, int(C)},
