@@ -56,6 +56,15 @@ TEST_F(RenderDraw, SpriteLandsUprightWhereItsPositionSaysOnEveryTargetSize) {
   }
 }
 
+// A new renderer draws a pixel in each of its states before its first frame.
+TEST_F(RenderDraw, TheFirstFrameShowsOnlyTheScene) {
+  scene->addChild(Paint::create({{0, 0}, {960, 640}}, kBlue));
+  auto renderer = FrameRenderer::createSoftware(480, 320);
+  const Image shot = shoot(*renderer);
+  const std::uint8_t* corner = shot.pixel(0, 0);
+  EXPECT_TRUE(near({corner[0], corner[1], corner[2], corner[3]}, kBlue));
+}
+
 TEST_F(RenderDraw, HiddenNodeIsNotDrawnNorAreItsChildren) {
   writePng("red.png", 40, 40, kRed);
   writePng("green.png", 40, 40, kGreen);

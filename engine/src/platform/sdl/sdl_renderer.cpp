@@ -23,17 +23,22 @@ SDL_Rect pictureIn(SDL_Renderer* target, Size design) {
           int(std::lround(picture.size.height))};
 }
 
+// Filtered as pictures are, so that fills and pictures draw in one state.
 SDL_Texture* makeWhite(SDL_Renderer* target) {
   SDL_Texture* white = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
   const std::uint32_t pixel = 0xffffffff;
-  if (white) SDL_UpdateTexture(white, nullptr, &pixel, 4);
+  if (!white) return nullptr;
+  SDL_UpdateTexture(white, nullptr, &pixel, 4);
+  SDL_SetTextureScaleMode(white, SDL_ScaleModeLinear);
   return white;
 }
 
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target)
-    : target_(target), textures_(target), texts_(target), white_(makeWhite(target)) {}
+    : target_(target), textures_(target), texts_(target), white_(makeWhite(target)) {
+  prime();
+}
 
 SdlRenderer::~SdlRenderer() {
   if (white_) SDL_DestroyTexture(white_);
@@ -57,6 +62,33 @@ void SdlRenderer::beginFrame(Size design) {
 void SdlRenderer::endFrame() {
   flush();
   texts_.endFrame();
+}
+
+void SdlRenderer::prime() {
+  // A rasterizer in software (Mesa's, say) compiles code for each texture
+  // format and blend mode the first time it draws with them: milliseconds,
+  // tens under load, that would otherwise fall on the first frame of a scene
+  // with a fill, a text or an additive picture. Each is drawn once into a
+  // pixel that the first frame clears.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  // Made as TextCache makes its textures, from what the font library renders into.
+  SDL_Texture* text = surface ? SDL_CreateTextureFromSurface(target_, surface) : nullptr;
+  if (surface) SDL_FreeSurface(surface);
+  if (text) SDL_SetTextureScaleMode(text, SDL_ScaleModeLinear);
+  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Vertex corners[4] = {{{0, 0}, white, {0, 0}}, {{1, 0}, white, {1, 0}}, {{1, 1}, white, {1, 1}},
+                                 {{0, 1}, white, {0, 1}}};
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  for (SDL_Texture* texture : {white_, text}) {
+    if (!texture) continue;
+    for (const BlendMode mode : {BlendMode::Normal, BlendMode::Additive}) {
+      SDL_SetTextureBlendMode(texture, toSdl(mode));
+      SDL_RenderGeometry(target_, texture, corners, 4, order, 6);
+    }
+  }
+  // SDL would hold the draws back until the first frame is presented.
+  SDL_RenderFlush(target_);
+  if (text) SDL_DestroyTexture(text);
 }
 
 FrameStats SdlRenderer::stats() const {

@@ -43,6 +43,7 @@ class SdlRenderer final : public Renderer {
   void addQuad(SDL_Texture* texture, const Affine& world, const Rect& rect, const Rect& part, Color colour,
                double opacity);
   void flush();
+  void prime();
 
   SDL_Renderer* target_;
   TextureTable textures_;
