@@ -475,6 +475,11 @@ TEST_F(CopyAhead, ASceneFadedToHasItsPicturesCopiedBeforeItsFirstFrame) {
   renderer->drawFrame();
   auto next = Scene::create();
   const auto textures = decodedSprites(*next, 5);
+  // A downloaded picture, which the cache holds by its file.
+  writePng("download.png", 16, 16, kRed);
+  auto banner = Sprite::create("old.png");
+  banner->setTexture(TextureCache::instance().decodeFile((root / "download.png").string(), nullptr));
+  next->addChild(banner);
   director().replaceScene(TransitionFade::create(0.5, next));
   for (int i = 0; i < 15; ++i) {
     runFrames(1);
@@ -483,7 +488,7 @@ TEST_F(CopyAhead, ASceneFadedToHasItsPicturesCopiedBeforeItsFirstFrame) {
     renderer->drawFrame();
     EXPECT_EQ(renderCosts().uploadSeconds, uploaded) << "frame " << i;
   }
-  EXPECT_EQ(renderer->lastFrameStats().textures, 1 + textures.size());
+  EXPECT_EQ(renderer->lastFrameStats().textures, 2 + textures.size());
   ASSERT_EQ(director().runningScene(), next.get());
   EXPECT_TRUE(near(at(shoot(*renderer), {100, 100}), kRed));
 }

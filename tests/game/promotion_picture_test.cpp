@@ -8,6 +8,8 @@
 #include "engine/director_fixture.hpp"
 #include "engine/files/file_utils.hpp"
 #include "engine/nodes/sprite.hpp"
+#include "engine/render/render_costs.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scratch_dir.hpp"
 #include "game/promotion/PopupParts.hpp"
 #include "game/promotion/PromotionAddresses.hpp"
@@ -96,8 +98,9 @@ TEST_F(DownloadedPictureTest, PngTakesThePlaceAndSizeOfThePopupsPicture) {
   EXPECT_DOUBLE_EQ(sprite->scaleY(), 4.0);
 }
 
-// Each scene entry shows the banner's picture again while the last one still
-// shows it: the same texture, until a new download replaces the file.
+// Each scene entry shows the banner's picture again, while the last one still
+// shows it or after it was closed: the same texture, until a new download
+// replaces the file.
 TEST_F(DownloadedPictureTest, APictureShownAgainIsDecodedOnlyOncePerDownload) {
   auto first = popupSprite();
   writePng(dir.file("download.png"), 80, 10, 30);
@@ -106,11 +109,21 @@ TEST_F(DownloadedPictureTest, APictureShownAgainIsDecodedOnlyOncePerDownload) {
   ASSERT_TRUE(game::showDownloadedPicture(second.get(), dir.file("download.png")));
   EXPECT_EQ(second->texture(), first->texture());
 
+  // In a window the banner closed and shown at the next scene entry is not
+  // decoded again either.
+  const engine::Weak<engine::Texture> shown(first->texture());
+  first = second = nullptr;
+  const double decoded = engine::renderCosts().decodeSeconds;
+  auto later = popupSprite();
+  ASSERT_TRUE(game::showDownloadedPicture(later.get(), dir.file("download.png")));
+  EXPECT_EQ(later->texture(), shown.get());
+  EXPECT_EQ(engine::renderCosts().decodeSeconds, decoded);
+
   std::filesystem::remove(dir.file("download.png"));
   writePng(dir.file("download.png"), 60, 10, 30);
   auto third = popupSprite();
   ASSERT_TRUE(game::showDownloadedPicture(third.get(), dir.file("download.png")));
-  EXPECT_NE(third->texture(), first->texture());
+  EXPECT_NE(third->texture(), later->texture());
   EXPECT_EQ(third->contentSize(), (engine::Size{60, 10}));
 }
 

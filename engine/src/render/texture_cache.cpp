@@ -122,7 +122,10 @@ Ptr<Texture> TextureCache::decodeFile(const std::string& path, std::string* erro
   if (!image) return nullptr;
   auto texture = make<Texture>(path, std::move(*image));
   std::erase_if(files_, [](const auto& entry) { return !entry.second.texture; });
-  if (!stamp.empty()) files_.insert_or_assign(path, FileTexture{stamp, Weak<Texture>(texture)});
+  if (!stamp.empty()) {
+    files_.insert_or_assign(path, FileTexture{stamp, Weak<Texture>(texture),
+                                              decoding_ == Decoding::Ahead ? texture : Ptr<Texture>()});
+  }
   return texture;
 }
 
@@ -146,6 +149,9 @@ std::vector<std::string> TextureCache::paths() const {
 void TextureCache::forEachTexture(const std::function<bool(const Texture&)>& visit) const {
   for (const auto& [name, texture] : textures_) {
     if (!visit(*texture)) return;
+  }
+  for (const auto& [path, file] : files_) {
+    if (const Ptr<Texture> texture = file.texture.lock(); texture && !visit(*texture)) return;
   }
 }
 

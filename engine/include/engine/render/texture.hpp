@@ -75,9 +75,11 @@ class TextureCache {
   // under way; names that lead to no file are left to addImage.
   void prefetch(const std::vector<std::string>& names);
   // The picture of a file that may be replaced (a downloaded one), decoded
-  // now; while that texture lives and the file keeps its size and time, the
-  // same path gives it back without a decode. Null, with why in error, when
-  // the file does not decode.
+  // now; while the file keeps its size and time, the same path gives it back
+  // without a decode: for as long as the texture lives, and in a window for
+  // good (every scene entry may show a banner again, and each decode would
+  // hold up that frame). Null, with why in error, when the file does not
+  // decode.
   Ptr<Texture> decodeFile(const std::string& path, std::string* error);
   // The picture stays in the cache when it is emptied: for pictures that
   // every scene shows again, such as a loading screen.
@@ -88,7 +90,8 @@ class TextureCache {
   std::size_t size() const { return textures_.size(); }
   // The files of the cached pictures, for tools and benchmarks.
   std::vector<std::string> paths() const;
-  // Calls visit for each cached texture until it returns false.
+  // Calls visit for each cached texture, and each live one of a file, until
+  // it returns false.
   void forEachTexture(const std::function<bool(const Texture&)>& visit) const;
 
  private:
@@ -106,6 +109,7 @@ class TextureCache {
   struct FileTexture {
     std::string stamp;  // the file's size and time when it was decoded
     Weak<Texture> texture;
+    Ptr<Texture> held;  // in a window
   };
   std::map<std::string, FileTexture, std::less<>> files_;
   std::set<std::string, std::less<>> reportedFailures_;
