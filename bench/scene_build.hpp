@@ -1,6 +1,7 @@
 // Building a scene beside decoding its pictures one after another on one
-// thread, registered as a pair so that one run shows both:
-//   BM_Build<Name> and BM_Decode<Name>Pictures.
+// thread, registered together so that one run shows both, and the first
+// screenshot a headless run takes of it:
+//   BM_Build<Name>, BM_Decode<Name>Pictures and BM_FirstScreenshot<Name>.
 // A scene's construction empties the texture cache, so every build decodes
 // its pictures again; the first build, which also parses the scene files, is
 // left out of the timing. The decode reports its slowest picture, the least
@@ -83,10 +84,39 @@ inline void timeSceneFrame(benchmark::State& state, engine::Ptr<engine::Scene> (
   director.reset();
 }
 
+// The first screenshot that a headless run takes of the scene, where every
+// picture it shows is decoded: a fresh scene and renderer each time, the file
+// written outside the timing.
+template <engine::Ptr<engine::Scene> (*Create)()>
+void firstScreenshot(benchmark::State& state) {
+  useGameAssets();
+  auto& cache = engine::TextureCache::instance();
+  cache.setDecoding(engine::TextureCache::Decoding::WhenRead);
+  auto& director = engine::Director::instance();
+  for (auto _ : state) {
+    state.PauseTiming();
+    director.reset();
+    director.runWithScene(Create());
+    director.mainLoop();
+    auto renderer = engine::FrameRenderer::createSoftware(960, 640);
+    engine::captureScreen(nullptr, "first.png");
+    state.ResumeTiming();
+    renderer->drawFrame();
+    state.PauseTiming();
+    renderer->finishCaptures();
+    renderer.reset();
+    state.ResumeTiming();
+  }
+  director.reset();
+  cache.setDecoding(engine::TextureCache::Decoding::Ahead);
+}
+
 template <engine::Ptr<engine::Scene> (*Create)()>
 bool registerSceneBuild(const std::string& name) {
   benchmark::RegisterBenchmark(("BM_Build" + name).c_str(), buildScene<Create>)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(("BM_Decode" + name + "Pictures").c_str(), decodeScenePictures<Create>)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("BM_FirstScreenshot" + name).c_str(), firstScreenshot<Create>)
       ->Unit(benchmark::kMillisecond);
   return true;
 }

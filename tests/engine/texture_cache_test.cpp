@@ -41,6 +41,25 @@ TEST_F(TextureCacheTest, HeadlessPicturesHaveTheirHeaderSizeAndDecodeOnlyWhenRea
   EXPECT_TRUE(near(at(shoot(*renderer), {100, 100}), kRed));
 }
 
+// A screenshot hands the pictures it shows to the decoding threads together;
+// one that the renderer already holds a copy of is not decoded again.
+TEST_F(TextureCacheTest, HeadlessScreenshotsDecodeOnlyPicturesWithoutACopy) {
+  cache().setDecoding(TextureCache::Decoding::WhenRead);
+  writePng("red.png", 30, 30, kRed);
+  writePng("green.png", 30, 30, kGreen);
+  const Texture* red = addSprite("red.png", {100, 100})->texture();
+  auto renderer = FrameRenderer::createSoftware(480, 320);
+  EXPECT_TRUE(near(at(shoot(*renderer), {100, 100}), kRed));
+  EXPECT_FALSE(red->hasPixels());
+
+  const Texture* green = addSprite("green.png", {300, 100})->texture();
+  const Image shot = shoot(*renderer);
+  EXPECT_TRUE(near(at(shot, {100, 100}), kRed));
+  EXPECT_TRUE(near(at(shot, {300, 100}), kGreen));
+  EXPECT_FALSE(red->pixelsReady()) << "drawn from the renderer's copy";
+  EXPECT_FALSE(green->hasPixels());
+}
+
 TEST_F(TextureCacheTest, APictureWhoseDataIsBrokenIsLoggedOnceWhenDrawnAndDrawsNothing) {
   writePng("good.png", 20, 20, kRed);
   std::string bytes;

@@ -53,6 +53,11 @@ bool Texture::pixelsReady() const {
          (decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
+void Texture::decodeAhead() const {
+  if (hasPixels() || failed_ || decoding_.valid() || width_ <= 0 || height_ <= 0) return;
+  decoding_ = decoders().submit([path = path_] { return decode(path); });
+}
+
 void Texture::releasePixels() const { image_.rgba = {}; }
 
 TextureCache& TextureCache::instance() {

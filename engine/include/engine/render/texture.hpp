@@ -40,6 +40,9 @@ class Texture : public Ref {
   const Image& image() const;
   // Whether image() would return at once: the pixels are here or decoded.
   bool pixelsReady() const;
+  // Hands the file to the decoding threads unless its pixels are here, under
+  // way or known to be bad: for pictures that are about to be read together.
+  void decodeAhead() const;
   void releasePixels() const;
   bool hasPixels() const { return !image_.rgba.empty(); }
 

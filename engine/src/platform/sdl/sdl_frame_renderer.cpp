@@ -31,12 +31,17 @@ class SdlFrameRenderer final : public FrameRenderer {
     // Done call-backs run first, so that a capture they ask for takes this frame.
     capture::completeWritten(false);
     std::vector<capture::Request> captures = capture::takePending();
+    const auto contents = [this](Renderer& renderer) {
+      drawFrameContents(renderer);
+      if (overlay_) {
+        renderer.setBlendMode(BlendMode::Normal);
+        overlay_(renderer);
+      }
+    };
+    // Headless, where the pictures of a screenshot decode when it draws them.
+    if (!captures.empty()) renderer_->decodeAheadFor(contents);
     renderer_->beginFrame(Director::instance().designSize());
-    drawFrameContents(*renderer_);
-    if (overlay_) {
-      renderer_->setBlendMode(BlendMode::Normal);
-      overlay_(*renderer_);
-    }
+    contents(*renderer_);
     renderer_->endFrame();
     std::optional<Pixels> frame;
     if (!captures.empty()) frame = readBack();

@@ -91,6 +91,25 @@ void SdlRenderer::prime() {
   if (text) SDL_DestroyTexture(text);
 }
 
+void SdlRenderer::decodeAheadFor(const std::function<void(Renderer&)>& draw) const {
+  // Draws nothing: it only sees which textures a frame takes.
+  class Pictures final : public Renderer {
+   public:
+    explicit Pictures(const TextureTable& table) : table_(table) {}
+    void setBlendMode(BlendMode) override {}
+    void drawTexture(const Texture& texture, const Affine&, const Rect&, const Rect&, Color, double) override {
+      table_.decodeAhead(texture);
+    }
+    void fillRect(const Affine&, const Rect&, Color, double) override {}
+    void drawText(const TextStyle&, std::string_view, const Affine&, const Rect&, Color, double) override {}
+
+   private:
+    const TextureTable& table_;
+  };
+  Pictures pictures(textures_);
+  draw(pictures);
+}
+
 FrameStats SdlRenderer::stats() const {
   FrameStats s = stats_;
   s.textures = textures_.size() + texts_.size();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/frame_renderer.hpp"
@@ -30,6 +31,11 @@ class SdlRenderer final : public Renderer {
   void endFrame();
   // Copies decoded pictures that have no copy yet, for about seconds.
   void uploadAhead(double seconds) { textures_.uploadAhead(seconds); }
+  // Hands the pictures that draw would draw, and that have no copy yet, to
+  // the decoding threads all at once: a frame that decodes what it shows (a
+  // headless screenshot) then waits for the slowest instead of decoding them
+  // one after another.
+  void decodeAheadFor(const std::function<void(Renderer&)>& draw) const;
   FrameStats stats() const;
 
   void setBlendMode(BlendMode mode) override { blend_ = mode; }

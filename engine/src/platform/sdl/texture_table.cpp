@@ -36,6 +36,11 @@ void TextureTable::uploadAhead(double budgetSeconds) {
   });
 }
 
+void TextureTable::decodeAhead(const Texture& texture) const {
+  const auto it = entries_.find(&texture);
+  if (it == entries_.end() || it->second.owner.get() != &texture) texture.decodeAhead();
+}
+
 void TextureTable::releaseDead() {
   std::erase_if(entries_, [](auto& item) {
     if (item.second.owner) return false;

@@ -25,6 +25,8 @@ class TextureTable {
   // about budgetSeconds (at least one picture when it is positive), so that a
   // scene being faded to has its copies before it is first drawn.
   void uploadAhead(double budgetSeconds);
+  // Starts decoding texture's pixels if there is no copy of it yet.
+  void decodeAhead(const Texture& texture) const;
   void releaseDead();
   std::size_t size() const { return entries_.size(); }
 
