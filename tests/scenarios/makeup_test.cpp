@@ -266,6 +266,24 @@ TEST_F(MakeUpPlay, ARubLetGoPartWayGoesOnFromWhereItStopped) {
   EXPECT_EQ(timesOf(trace, "sound", "file", "sounds/MakeUp/rub.mp3").size(), 2u);
 }
 
+// Two categories' items in flight at once: the later landing's tool comes up
+// and the earlier one parks, so no tool waits where no touch takes it.
+TEST_F(MakeUpPlay, OfTwoItemsInFlightTheLaterOnesToolIsTheOneThatWaits) {
+  const game::MakeUpCategory& lashes = kCategories[0];
+  const game::MakeUpCategory& lips = kCategories[2];
+  const scenario::Trace trace = run({tap(2.6, "btn1"), tap(2.8, thumb(0)), tap(3.0, "btn3"), tap(3.2, thumb(0))}, 5.0);
+  // Both land, the second category opened before the first item landed.
+  const std::vector<double> landings = timesOf(trace, "sound", "file", "sounds/DressUpselection.mp3");
+  ASSERT_EQ(landings.size(), 2u) << trace.dump();
+  ASSERT_LT(timesOf(trace, "sound", "file", "sounds/selection.mp3").back(), landings.front());
+  engine::Node* root = engine::findNode(scene(), "rootNode");
+  const engine::Vec2 lashesAt = root->getChildByName(lashes.tool)->position();
+  const engine::Vec2 lipstickAt = root->getChildByName(lips.tool)->position();
+  EXPECT_NEAR(lashesAt.y, game::makeup::parkingPlace(lashes.tool).y, 0.01) << trace.dump();
+  EXPECT_NEAR(lipstickAt.x, lips.toolReady.x, 0.01);
+  EXPECT_NEAR(lipstickAt.y, lips.toolReady.y, 0.01);
+}
+
 // The pointing hand shows the face while a tool is held, and goes with a tool
 // let go before it reached the face.
 TEST_F(MakeUpPlay, AToolLetGoAwayFromTheFaceTakesThePointingHandWithIt) {

@@ -127,16 +127,34 @@ struct CategoryStage {
     return steps[i];
   });
 
-  // The colour starts again (rising layers at 0, falling ones at 255) and the
-  // tool and its pair come to their ready places.
-  static constexpr auto entrance = stepsOf<layers + (pair.empty() ? 2 : 4)>([](std::size_t i) -> Step {
+  // The tools of the other categories. An item of another category may land
+  // while this one flies; its tool, offered then, would wait at its ready place
+  // where no touch takes it, so it parks as this one comes up.
+  static constexpr auto others = [] {
+    std::array<ToolPlace, kToolPlaces.size() - (tool.empty() ? 0 : 1) - (pair.empty() ? 0 : 1)> places{};
+    std::size_t n = 0;
+    for (const ToolPlace& place : kToolPlaces) {
+      if (place.node != tool && place.node != pair) places[n++] = place;
+    }
+    return places;
+  }();
+  static constexpr std::size_t parked = 2 * others.size();
+
+  // The colour starts again (rising layers at 0, falling ones at 255), the
+  // other tools park, and the tool and its pair come to their ready places.
+  static constexpr auto entrance = stepsOf<layers + parked + (pair.empty() ? 2 : 4)>([](std::size_t i) -> Step {
     if (i < layers) {
       const LayerStep& layer = category.rub.layers[i];
       return FadeTo{layer.node, layer.step > 0 ? 0 : 255};
     }
+    if (i < layers + parked) {
+      const ToolPlace& place = others[(i - layers) / 2];
+      if ((i - layers) % 2 == 0) return Settle{place.node};
+      return MoveTo{place.node, place.park, kParkSeconds};
+    }
     const Step steps[] = {Settle{tool}, MoveTo{tool, category.toolReady, kReadySeconds}, Settle{pair},
                           MoveTo{pair, category.pairReady, kReadySeconds}};
-    return steps[i - layers];
+    return steps[i - layers - parked];
   });
   static constexpr Step offer[] = {Pulse{tool}};
   static constexpr Step pick[] = {Settle{tool}, Show{"handPointer"}};
