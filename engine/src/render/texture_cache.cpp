@@ -26,6 +26,11 @@ DecodedPicture decode(const std::string& path) {
   return decoded;
 }
 
+// Decodes path on the decoding threads.
+std::future<DecodedPicture> startDecoding(const std::string& path) {
+  return decoders().submit([path] { return decode(path); });
+}
+
 void reportUndecodable(const std::string& file, const std::string& why) {
   logError("texture", "cannot load picture " + file + ": " + why);
 }
@@ -55,7 +60,7 @@ bool Texture::pixelsReady() const {
 
 void Texture::decodeAhead() const {
   if (hasPixels() || failed_ || decoding_.valid() || width_ <= 0 || height_ <= 0) return;
-  decoding_ = decoders().submit([path = path_] { return decode(path); });
+  decoding_ = startDecoding(path_);
 }
 
 void Texture::releasePixels() const { image_.rgba = {}; }
@@ -63,10 +68,6 @@ void Texture::releasePixels() const { image_.rgba = {}; }
 TextureCache& TextureCache::instance() {
   static TextureCache cache;
   return cache;
-}
-
-std::future<DecodedPicture> TextureCache::startDecoding(const std::string& path) {
-  return decoders().submit([path] { return decode(path); });
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& names) {

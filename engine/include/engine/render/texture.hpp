@@ -102,7 +102,6 @@ class TextureCache {
     std::string path;
     std::future<DecodedPicture> result;
   };
-  std::future<DecodedPicture> startDecoding(const std::string& path);
 
   Decoding decoding_ = Decoding::Ahead;
   std::map<std::string, Ptr<Texture>, std::less<>> textures_;
