@@ -21,8 +21,6 @@ constexpr const char* kClick = "sounds/selection.mp3";
 // The panel frame from which "ButtonOut" takes a panel away.
 constexpr int kPanelOutFrame = 180;
 
-std::string role(std::string_view member, int index) { return std::string(member) + "[" + std::to_string(index) + "]"; }
-
 constexpr auto kGridCategories = gridCategoriesOf(kCategories);
 constexpr Vec2 kSlots[kItemsPerPage] = {{50, 321}, {50, 213}, {50, 97}};
 // Each girl brings her own panel of buttons in; a page shown stops the sounds.
@@ -68,15 +66,15 @@ bool GamePlaySceneMakeUp::build(Node* root) {
   for (int g = 0; g < kMakeUpGirls; ++g) {
     const std::string number = std::to_string(g + 1);
     Node* girl = findNode(root, "Girl" + number);
-    cast.add(role("girlTimelines", g), attachTimeline(girl, "MakeUpGirl" + number + ".csb"));
+    cast.add(indexedRole("girlTimelines", g), attachTimeline(girl, "MakeUpGirl" + number + ".csb"));
     bodies[g] = girl ? findNode(girl, "Girl1") : nullptr;
-    cast.add(role("girlCharTimelines", g), attachTimeline(bodies[g], "MakeUpCh" + number + ".csb"));
+    cast.add(indexedRole("girlCharTimelines", g), attachTimeline(bodies[g], "MakeUpCh" + number + ".csb"));
     Node* button = findNode(root, "GirlBtn" + number);
     if (!button) return false;
     button->setLocalZOrder(3);
     girlButtons[g] = button;
     toolPanels[g] = findNode(root, "button" + number);
-    cast.add(role("panelTimelines", g), attachTimeline(toolPanels[g].get(), "MakeUp" + number + ".csb"));
+    cast.add(indexedRole("panelTimelines", g), attachTimeline(toolPanels[g].get(), "MakeUp" + number + ".csb"));
   }
   play(attachTimeline(findNode(root, "clouds"), "Level2Cloud.csb"), "cloud", true);
 
@@ -99,9 +97,9 @@ bool GamePlaySceneMakeUp::build(Node* root) {
     if (!row.tool.empty()) cast.setHome(row.tool, row.toolReady);
   }
   for (int g = 0; g < kMakeUpGirls; ++g) {
-    if (Node* upper = need(role("upperLips", g), facePart(g, kUpperLip))) upper->setOpacity(0);
-    need(role("bareLips", g), facePart(g, kBareLip));
-    need(role("bareUpperLips", g), facePart(g, kBareUpperLip));
+    if (Node* upper = need(indexedRole("upperLips", g), facePart(g, kUpperLip))) upper->setOpacity(0);
+    need(indexedRole("bareLips", g), facePart(g, kBareLip));
+    need(indexedRole("bareUpperLips", g), facePart(g, kBareUpperLip));
   }
   // The girl wears what each category last put on her, as a finished rub leaves it.
   for (int c = 0; c < kCategoryCount; ++c) {
@@ -195,7 +193,7 @@ void GamePlaySceneMakeUp::showItem(int category, int item) {
     target->setVisible(true);
   }
   if (row.upperLipFolder.empty()) return;
-  if (auto* upper = nodeAs<Sprite>(desk.cast().node(role("upperLips", row.girl)))) {
+  if (auto* upper = nodeAs<Sprite>(desk.cast().node(indexedRole("upperLips", row.girl)))) {
     upper->setImage(std::string(row.upperLipFolder) + std::to_string(item + 1) + ".png");
   }
 }
@@ -217,15 +215,15 @@ void GamePlaySceneMakeUp::switchGirl(int girl) {
   grid.close();
   for (int h = 0; h < kMakeUpGirls; ++h) {
     if (girlButtonEnabled[h]) continue;
-    Timeline* panel = desk.cast().timeline(role("panelTimelines", h));
+    Timeline* panel = desk.cast().timeline(indexedRole("panelTimelines", h));
     if (panel) panel->gotoFrameAndPause(kPanelOutFrame);
     play(panel, "ButtonOut", false);
-    play(desk.cast().timeline(role("girlTimelines", h)), "GirlOut", false);
+    play(desk.cast().timeline(indexedRole("girlTimelines", h)), "GirlOut", false);
     girlButtonEnabled[h] = true;
   }
   girlButtonEnabled[girl] = false;
-  play(desk.cast().timeline(role("panelTimelines", girl)), "BUttonComing", false);
-  play(desk.cast().timeline(role("girlTimelines", girl)), "GirlComing", false);
+  play(desk.cast().timeline(indexedRole("panelTimelines", girl)), "BUttonComing", false);
+  play(desk.cast().timeline(indexedRole("girlTimelines", girl)), "GirlComing", false);
   desk.run(kLists[girl == 0 ? kSwitchedTo0 : kSwitchedTo1]);
 }
 

@@ -10,12 +10,6 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-
-std::string member(std::string_view name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
-
-}  // namespace
-
 const ActivityDef& spa::activity() {
   static const ActivityDef row{
       .number = 1,
@@ -37,30 +31,30 @@ bool GamePlaySceneSpa::build(Node* root) {
   Node* girls[2] = {part(root, "Girl0"), part(root, "Girl1")};
   for (int i = 0; i < 2; ++i) {
     const std::string rig = "SpaGirl" + std::to_string(i + 1) + ".csb";
-    cast.add(member("girlIdleTimelines", i), attachTimeline(girls[i], rig));
-    cast.add(member("girlReactionTimelines", i), attachTimeline(girls[i], rig));
+    cast.add(indexedRole("girlIdleTimelines", i), attachTimeline(girls[i], rig));
+    cast.add(indexedRole("girlReactionTimelines", i), attachTimeline(girls[i], rig));
   }
   Node* face = part(girls[0], "centerBone/bodyBone/faceBone");
-  for (int i = 0; i < 5; ++i) cast.add(member("firstGirlParts", i), part(face, "item" + std::to_string(i)));
-  cast.add(member("firstGirlParts", 5), part(face, "coseEyeBone/item5"));
-  cast.add(member("firstGirlParts", 6), part(face, "coseEyeBone/item6"));
+  for (int i = 0; i < 5; ++i) cast.add(indexedRole("firstGirlParts", i), part(face, "item" + std::to_string(i)));
+  cast.add(indexedRole("firstGirlParts", 5), part(face, "coseEyeBone/item5"));
+  cast.add(indexedRole("firstGirlParts", 6), part(face, "coseEyeBone/item6"));
   Node* secondFace = part(girls[1], "centerBone/bodyBone/faceBone");
-  cast.add(member("secondGirlParts", 0), part(secondFace, "hairBone/item0"));
-  cast.add(member("secondGirlParts", 1), part(secondFace, "hairBone/item1"));
-  cast.add(member("secondGirlParts", 2), part(secondFace, "eyeBroBone/item2"));
+  cast.add(indexedRole("secondGirlParts", 0), part(secondFace, "hairBone/item0"));
+  cast.add(indexedRole("secondGirlParts", 1), part(secondFace, "hairBone/item1"));
+  cast.add(indexedRole("secondGirlParts", 2), part(secondFace, "eyeBroBone/item2"));
 
   Node* tray = part(root, "WorkingBg1");
   cast.add("trayTimeline", attachTimeline(tray, "SpaGirl1Working.csb"));
   for (int i = 0; i < 6; ++i) {
-    const std::string role = member("toolButtons", i);
+    const std::string role = indexedRole("toolButtons", i);
     Node* tool = part(tray, "btn" + std::to_string(i));
     cast.add(role, tool);
     if (tool) cast.setHome(role, i == 5 ? spa::kCucumberHome : tool->position());
     if (i < 4) {
-      cast.add(member("targets", i), part(root, "dummy" + std::to_string(i)));
-      cast.add(member("secondTools", i), part(root, "item" + std::to_string(i)));
+      cast.add(indexedRole("targets", i), part(root, "dummy" + std::to_string(i)));
+      cast.add(indexedRole("secondTools", i), part(root, "item" + std::to_string(i)));
     }
-    if (i < 2) cast.add(member("secondTargets", i), part(root, "itemdummy" + std::to_string(i)));
+    if (i < 2) cast.add(indexedRole("secondTargets", i), part(root, "itemdummy" + std::to_string(i)));
   }
 
   Node* ear = part(root, "earBg");

@@ -2,6 +2,10 @@
 
 namespace game {
 
+std::string indexedRole(std::string_view member, int index) {
+  return std::string(member) + "[" + std::to_string(index) + "]";
+}
+
 void StageCast::add(std::string_view role, engine::Node *node) { nodes_.insert_or_assign(std::string(role), node); }
 
 void StageCast::add(std::string_view role, engine::Timeline *timeline) {

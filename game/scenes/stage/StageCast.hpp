@@ -14,6 +14,9 @@
 // tool's home, the place a let-go tool flies back to.
 namespace game {
 
+// The role of member number index of a scene's row of nodes: "toolButtons[1]".
+std::string indexedRole(std::string_view member, int index);
+
 class StageCast {
  public:
   // Registers under role, replacing an earlier entry. Holds weakly: the node
