@@ -91,8 +91,7 @@ void StepPlayer::moveNode(Node *node, Vec2 to, double seconds) {
   if (Action *move = node->runAction(moveTo(seconds, to))) move->setTag(kMoveTag);
 }
 
-void StepPlayer::flyOnto(const FlyOnto &f, Node *own) {
-  Node *node = f.node == kOwnNode ? own : cast_.node(f.node);
+void StepPlayer::flyOnto(Node *node, const FlyOnto &f) {
   const Node *onto = cast_.node(f.onto);
   if (!node || !onto) return;
   const Vec2 world = onto->parent() ? onto->parent()->convertToWorldSpace(onto->position()) : onto->position();
@@ -150,7 +149,7 @@ void StepPlayer::performAlways(const Step &step, Node *own) {
                    }
                  },
                  [&](const MoveTo &m) { moveNode(node(m.node), m.to, m.seconds); },
-                 [&](const FlyOnto &f) { flyOnto(f, own); },
+                 [&](const FlyOnto &f) { flyOnto(node(f.node), f); },
                  [&](const MoveHome &m) { moveNode(node(m.node), cast_.home(m.node), m.seconds); },
                  [&](const KeepHome &k) {
                    if (Node *n = node(k.node)) cast_.setHome(k.node, n->position());

@@ -59,7 +59,8 @@ class StepPlayer {
  private:
   engine::ActionPtr toAction(Steps steps, bool looping, engine::Node *own);
   void moveNode(engine::Node *node, engine::Vec2 to, double seconds);
-  void flyOnto(const FlyOnto &flight, engine::Node *own);
+  // Flies node (the step's, looked up by the caller) onto the step's onto.
+  void flyOnto(engine::Node *node, const FlyOnto &flight);
   void perform(const Step &step, engine::Node *own);
   // own: the node the steps run on, which kOwnNode names (none for the runner's).
   void performAlways(const Step &step, engine::Node *own);
